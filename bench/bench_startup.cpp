@@ -2,7 +2,8 @@
 // their ratio:
 // - from the start of a process to the window's first paint (what a user waits for), a process
 //   of each kind started N times in turn: the program's whole start-up on the demo's simulated
-//   bus against a program that shows a bare window;
+//   bus against a program that shows a bare window; and for the program also to the paint of the
+//   page it opens on, which is built just after the window appears;
 // - the window alone built, shown and painted N times in one process.
 //
 // "Appears" is the same point for both: constructed, shown, and the window's first paint event
@@ -13,6 +14,7 @@
 #include "controller/kelvo_controller_class.h"
 #include "shell/appstate.h"
 #include "shell/gui_class.h"
+#include "shell/pages/windowpage.h"
 #include "shell/startup.h"
 #include "simulator/simulatedbus.h"
 
@@ -60,14 +62,22 @@ void showUntilPainted(QWidget &window)
     window.removeEventFilter(&paint);
 }
 
-// Ends the process once the main window's first paint is done: its paint event comes first, its
-// children are painted in the same pass, and the queued call runs after that pass.
-class FirstMainWindowPaint : public QObject
+// Ends the process once the first paint of the widget it waits for is done: the main window's
+// paint event comes first, its children are painted in the same pass, and the queued call runs
+// after that pass. The page the window opens on is built and painted just after the window.
+class FirstPaintEnds : public QObject
 {
+public:
+    explicit FirstPaintEnds(bool page)
+        : page(page)
+    { }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<gui_class *>(watched) && !seen) {
+        const bool awaited = page ? dynamic_cast<WindowPage *>(watched) != nullptr
+                                  : qobject_cast<gui_class *>(watched) != nullptr;
+        if (event->type() == QEvent::Paint && awaited && !seen) {
             seen = true;
             QMetaObject::invokeMethod(
                 qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
@@ -76,6 +86,7 @@ protected:
     }
 
 private:
+    const bool page;
     bool seen = false;
 };
 
@@ -125,7 +136,8 @@ double medianMs(const std::vector<qint64> &ns)
 
 } // namespace
 
-// A child process that shows one window and ends: "--child program" or "--child bare".
+// A child process that shows one window and ends: "--child program", "--child page" (the
+// program, once its opening page is painted too) or "--child bare".
 int child(const QByteArray &kind, int argc, char *argv[]);
 
 // Starts this program as a child of the kind and waits for it; the wall time, or -1, and the
@@ -162,6 +174,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 40;
 
     std::vector<qint64> programStarts;
+    std::vector<qint64> pageStarts;
     std::vector<qint64> bareStarts;
     std::vector<qint64> programPeaks;
     std::vector<qint64> barePeaks;
@@ -172,10 +185,12 @@ int main(int argc, char *argv[])
         qint64 peak = 0;
         programStarts.push_back(childNs(self, QStringLiteral("program"), &peak));
         programPeaks.push_back(peak);
+        pageStarts.push_back(childNs(self, QStringLiteral("page")));
         bareStarts.push_back(childNs(self, QStringLiteral("bare"), &peak));
         barePeaks.push_back(peak);
     }
     if (std::count(programStarts.cbegin(), programStarts.cend(), -1)
+        || std::count(pageStarts.cbegin(), pageStarts.cend(), -1)
         || std::count(bareStarts.cbegin(), bareStarts.cend(), -1)) {
         std::fprintf(stderr, "bench_startup: a child process failed\n");
         return 1;
@@ -207,6 +222,7 @@ int main(int argc, char *argv[])
     const double windowMs = medianMs(programNs);
     const double bareMs = medianMs(bareNs);
     const double programStartMs = medianMs(programStarts);
+    const double pageStartMs = medianMs(pageStarts);
     const double bareStartMs = medianMs(bareStarts);
     std::printf("runs of each:                                %d\n", runs);
     std::printf("process start to first paint, median ms\n");
@@ -214,6 +230,9 @@ int main(int argc, char *argv[])
     std::printf("  bare window:                               %.2f\n", bareStartMs);
     std::printf("  main window / bare window:                 %.2f\n",
                 programStartMs / bareStartMs);
+    std::printf("process start to the opening page painted, median ms\n");
+    std::printf("  main window:                               %.2f\n", pageStartMs);
+    std::printf("  main window / bare window:                 %.2f\n", pageStartMs / bareStartMs);
     const double programPeak = double(median(programPeaks)) / 1024.0;
     const double barePeak = double(median(barePeaks)) / 1024.0;
     std::printf("peak resident memory of the process, median MiB\n");
@@ -242,7 +261,7 @@ int child(const QByteArray &kind, int argc, char *argv[])
     Prompts::install(&silent);
     SimulatedBus bus;
     bus.addController(QStringLiteral("KLV00000001"));
-    FirstMainWindowPaint paint;
+    FirstPaintEnds paint(kind == "page");
     app.installEventFilter(&paint);
     StartupSeams seams;
     seams.usb = &bus;

@@ -19,6 +19,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include <utility>
+
 using namespace ConfigLayout;
 
 namespace {
@@ -79,7 +81,6 @@ gui_class::gui_class(kelvo_controller_class &kelvo, WorkSession *work, QWidget *
     logConnection(connect(ui->tabWidget_settings, &QTabWidget::currentChanged, this,
                           &gui_class::tabSettingsChange));
     restorePlace();
-    refresh();
 }
 
 gui_class::~gui_class()
@@ -203,6 +204,14 @@ void gui_class::refresh()
         page->refresh();
         page->showOnController();
     }
+}
+
+void gui_class::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // After this pass has painted the frame, the tabs and the command column.
+    if (std::exchange(shownPageWaits, false))
+        QMetaObject::invokeMethod(this, &gui_class::refresh, Qt::QueuedConnection);
 }
 
 void gui_class::slotMenuFileQuit()

@@ -111,6 +111,7 @@ private slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The connection status colours as chosen; each is shown as ReadableColour makes it on the
@@ -227,6 +228,9 @@ private:
     ProgramsPage *programsPage = nullptr;
     CopyPage *copyPage = nullptr;
 
+    // The page on screen is built just after the window first appears, so that it appears
+    // sooner; until then it is built when first asked for.
+    bool shownPageWaits = true;
     int runningJobs = 0;
     QList<UsbBackend::HotplugEvent> pendingHotplug;
     // Connected, and not in the firmware loader: live and normal mode can be asked for.

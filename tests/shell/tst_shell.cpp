@@ -420,10 +420,12 @@ void tst_Shell::pageBuiltWhenFirstShown()
     QVERIFY(QTest::qWaitForWindowExposed(&whole));
 
     window = std::make_unique<gui_class>(*kelvo);
+    // Even the page the window opens on comes after the window's first paint.
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("inputTable")));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // Only the page the window opens on is there, and the window's size does not show it.
-    QVERIFY(window->findChild<QWidget *>(QStringLiteral("inputTable")));
+    QTRY_VERIFY(window->findChild<QWidget *>(QStringLiteral("inputTable")));
     QVERIFY(!window->findChild<QWidget *>(control));
     QCOMPARE(window->size(), whole.size());
     QCOMPARE(window->sizeHint(), whole.sizeHint());
