@@ -7,6 +7,8 @@
 #include "controller/kelvo_controller_class.h"
 #include "lazyicon.h"
 #include "model/configlayout.h"
+#include "pages/commandcolumn.h"
+#include "pages/statusarea.h"
 #include "pages/windowpage.h"
 #include "ui_mainwindow.h"
 #include "worksession.h"
@@ -55,12 +57,11 @@ gui_class::gui_class(kelvo_controller_class &kelvo, WorkSession *work, QWidget *
     createMenus();
     connectFirmwareActions();
 
-    updateDeviceControls(); // live and normal mode off until a controller is connected
+    buildCommandColumn(); // live and normal mode off until a controller is connected
     connectFileControls();
     connectTransferControls();
     connectConnectionControls();
 
-    showConnectionColour(Disconnected);
     orderTabs();
 
     ui->tabWidget_settings->setTabToolTip(ui->tabWidget_settings->indexOf(ui->tab_settings_ired),
@@ -70,7 +71,7 @@ gui_class::gui_class(kelvo_controller_class &kelvo, WorkSession *work, QWidget *
     if (kelvo.usbDevice.isOpen()) {
         connectionStatusChange(true);
         if (kelvo.requestedMode == kelvo_controller_class::RequestedLive)
-            ui->lbWMode->setText(tr("Live"));
+            status->showMode(StatusArea::Mode::Live);
     }
 
     connectWorkSession();
@@ -87,9 +88,7 @@ gui_class::~gui_class()
 {
     keepView();
     keepPlace();
-    kelvo.reconnectPrompt = nullptr; // it would ask this window
-    kelvo.confirmUpgrade = nullptr;
-    kelvo.usbDevice.watchHotplug(nullptr); // it would tell this window
+    kelvo.confirmUpgrade = nullptr; // it would ask this window
 
     // Tearing the pages down moves the focus, and a box losing it would call a slot of this
     // half-destroyed window.

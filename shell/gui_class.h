@@ -1,18 +1,16 @@
 #pragma once
 
 #include "common/types.h"
-#include "device/usbbackend.h"
 #include "showpreviewwindow.h"
 
-#include <QColor>
 #include <QList>
 #include <QMainWindow>
-#include <QScopeGuard>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class CommandColumn;
 class CopyPage;
 class InputsPage;
 class kelvo_controller_class;
@@ -23,6 +21,7 @@ class QMenu;
 class QTime;
 class RemoteKeysPage;
 class ScenesPage;
+class StatusArea;
 class WindowPage;
 class WorkSession;
 
@@ -114,13 +113,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The connection status colours as chosen; each is shown as ReadableColour makes it on the
-    // palette in force.
-    static inline const QColor Disconnected {220, 0, 0};
-    static inline const QColor Connected {0, 155, 0};
-
     void createActions();
     void createMenus();
+    // The command column and the status labels, with the slots the buttons call.
+    void buildCommandColumn();
     void connectFileControls();
     void connectConnectionControls();
     void connectTransferControls();
@@ -143,24 +139,6 @@ private:
     CopyPage &copying();
     // Tab goes through each page row by row, then the command column.
     void orderTabs();
-    // False, with "Not connected!" shown, when no device is open.
-    bool deviceOpen();
-    // One device job at a time: while the returned guard lives, the controls that would start
-    // another one (device buttons, the Upgrade menu) are disabled. Jobs may nest.
-    [[nodiscard]] QScopeGuard<std::function<void()>> deviceJob();
-    void updateDeviceControls();
-    void showConnectionColour(const QColor &colour);
-    // A controller arrived or left. While a job runs the event waits for its end: the job
-    // reports a lost link its own way.
-    void hotplugEvent(const UsbBackend::HotplugEvent &event);
-    void actOnHotplug();
-    QString controllerFoundMessage() const;
-    // True, after a box that says how to finish, while the controller waits in its firmware
-    // loader for the rest of an upgrade.
-    bool refusedInLoader();
-    // Says what the user must do at the controller while the program waits for it; painted at
-    // once, because the wait blocks the event loop. An empty text clears it.
-    void showWaitHint(const QString &text);
 
     // Work that is in neither a file nor the controller: asks whether to save it first. True when
     // the caller may go on (saved, discarded, or nothing at risk).
@@ -197,7 +175,6 @@ private:
     std::unique_ptr<WorkSession> ownSession;
     WorkSession *session;
     QString titleNote;
-    QColor connectionColour;
 
     QMenu *fileMenu = nullptr;
     QMenu *recentMenu = nullptr;
@@ -220,6 +197,8 @@ private:
     QAction *aboutAct = nullptr;
 
     ShowPreviewWindow *showPreview = nullptr;
+    std::unique_ptr<StatusArea> status;
+    std::unique_ptr<CommandColumn> column;
 
     InputsPage *inputsPage = nullptr;
     RemoteKeysPage *remoteKeysPage = nullptr;
@@ -231,8 +210,4 @@ private:
     // The page on screen is built just after the window first appears, so that it appears
     // sooner; until then it is built when first asked for.
     bool shownPageWaits = true;
-    int runningJobs = 0;
-    QList<UsbBackend::HotplugEvent> pendingHotplug;
-    // Connected, and not in the firmware loader: live and normal mode can be asked for.
-    bool modesAvailable = false;
 };

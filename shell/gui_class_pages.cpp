@@ -4,6 +4,7 @@
 #include "gui_class.h"
 
 #include "common/connectlog.h"
+#include "pages/commandcolumn.h"
 #include "pages/copypage.h"
 #include "pages/inputspage.h"
 #include "pages/othersettingspage.h"
@@ -76,7 +77,7 @@ WindowPage *gui_class::buildPage(QWidget *container)
     }
     place(page, container);
     showKeptView(page);
-    updateDeviceControls();
+    column->updateDeviceControls();
     orderTabs();
     return page;
 }

@@ -6,12 +6,12 @@
 #include "controller/kelvo_controller_class.h"
 #include "device/kelvoprotocol.h"
 #include "model/configlayout.h"
+#include "pages/commandcolumn.h"
 #include "pages/inputspage.h"
 #include "pages/othersettingspage.h"
 #include "pages/remotekeyspage.h"
+#include "pages/statusarea.h"
 #include "ui_mainwindow.h"
-
-#include <QStatusBar>
 
 using namespace ConfigLayout;
 
@@ -25,7 +25,7 @@ void gui_class::selKeyDev()
     const int page = ui->tabWidget_settings->currentIndex();
     if (page != InputsTab && page != RemoteKeysTab)
         return;
-    const auto job = deviceJob();
+    const auto job = column->deviceJob();
     const bool remote = page == RemoteKeysTab;
     const auto showLearned = [&](int row) {
         if (remote)
@@ -35,43 +35,44 @@ void gui_class::selKeyDev()
     };
     showLearned(-1);
     if (kelvo.usbDevice.isOpen())
-        showWaitHint(remote ? tr("Press a key on the remote now") : tr("Operate the input now"));
+        status->showWaitHint(remote ? tr("Press a key on the remote now")
+                                    : tr("Operate the input now"));
     const int learned = kelvo.learnKey(remote);
-    showWaitHint(QString());
+    status->showWaitHint(QString());
     if (learned >= 0 && learned < (remote ? RcuKeyCount : InputCount))
         showLearned(learned);
 }
 
 void gui_class::sysAdrFromDev()
 {
-    const auto job = deviceJob();
-    if (deviceOpen())
+    const auto job = column->deviceJob();
+    if (column->deviceOpen())
         otherSettings().showAddress(kelvo.readSysAddress());
 }
 
 void gui_class::sysAdr2Dev()
 {
-    const auto job = deviceJob();
+    const auto job = column->deviceJob();
     // -1 ("not used") goes out as 255.
-    if (deviceOpen())
+    if (column->deviceOpen())
         otherSettings().showAddress(kelvo.writeSysAddress(u8(otherSettings().addressToSend())));
 }
 
 void gui_class::acceptRCUaddr()
 {
-    const auto job = deviceJob();
-    if (!deviceOpen())
+    const auto job = column->deviceJob();
+    if (!column->deviceOpen())
         return;
-    showWaitHint(tr("Press a key on the remote now"));
+    status->showWaitHint(tr("Press a key on the remote now"));
     const int address = kelvo.writeSysAddress(ADDRESS_FROM_KEY);
-    showWaitHint(QString());
+    status->showWaitHint(QString());
     otherSettings().showAddress(address);
 }
 
 void gui_class::Wygeneruj()
 {
-    const auto job = deviceJob();
-    if (deviceOpen())
+    const auto job = column->deviceJob();
+    if (column->deviceOpen())
         kelvo.simulateInput(otherSettings().simulatedKind(), otherSettings().simulatedNumber());
 }
 
@@ -79,13 +80,4 @@ void gui_class::turnOnLiveButton()
 {
     if (ui->tabWidget_main->currentIndex() == ScenesTab)
         emit currentTabChanged();
-}
-
-void gui_class::showWaitHint(const QString &text)
-{
-    if (text.isEmpty())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(text);
-    statusBar()->repaint();
 }

@@ -1,21 +1,20 @@
-// The command column: connect and disconnect, reset, live and normal mode, and the labels that
-// show the connection.
+#include "commandcolumn.h"
 
-#include "gui_class.h"
-
-#include "common/connectlog.h"
+#include "common/debuglog.h"
 #include "common/prompts.h"
 #include "controller/boxtitles.h"
 #include "controller/kelvo_controller_class.h"
-#include "devicejobcontrols.h"
 #include "dialogs/reconnectdialog.h"
-#include "editors/readablecolour.h"
-#include "queuedinputdrop.h"
-#include "ui_mainwindow.h"
+#include "model/savedstate.h"
+#include "shell/devicejobcontrols.h"
+#include "shell/gui_class.h"
+#include "shell/queuedinputdrop.h"
+#include "statusarea.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
-#include <QStatusBar>
+#include <QPushButton>
 
 #include <memory>
 #include <utility>
@@ -23,40 +22,48 @@
 namespace {
 constexpr int ConnectAttempts = 10;
 constexpr int ResetReconnectAttempts = 20;
-
 } // namespace
 
-void gui_class::connectConnectionControls()
+CommandColumn::CommandColumn(kelvo_controller_class &kelvo, SavedState &saved, StatusArea &status,
+                             QWidget *window, std::function<bool()> mayReplaceWork)
+    : kelvo(kelvo)
+    , saved(saved)
+    , status(status)
+    , window(window)
+    , mayReplaceWork(std::move(mayReplaceWork))
 {
-    logConnection(connect(&kelvo, &kelvo_controller_class::setConnectionStatus, this,
-                          &gui_class::connectionStatusChange));
-    logConnection(connect(ui->pbConnect, &QPushButton::clicked, this, &gui_class::slotConnect));
-    logConnection(connect(ui->pbReset, &QPushButton::clicked, this, &gui_class::slotReset));
-    logConnection(connect(ui->pbLiveMode, &QPushButton::clicked, this, &gui_class::slotLiveMode));
-    logConnection(
-        connect(ui->pbNormalMode, &QPushButton::clicked, this, &gui_class::slotNormalMode));
-
     // The controller asks here when only other controllers answer.
     kelvo.reconnectPrompt = [this](const QStringList &others) {
-        reconnectDialog dialog(others, this);
+        reconnectDialog dialog(others, this->window);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         if (!dialog.chosenSerial().isEmpty())
-            kelvo.usbDevice.serialNumber = dialog.chosenSerial();
+            this->kelvo.usbDevice.serialNumber = dialog.chosenSerial();
         return true;
     };
-
     kelvo.usbDevice.watchHotplug(
         [this](const UsbBackend::HotplugEvent &event) { hotplugEvent(event); });
 }
 
-QScopeGuard<std::function<void()>> gui_class::deviceJob()
+CommandColumn::~CommandColumn()
+{
+    kelvo.reconnectPrompt = nullptr; // it would ask this window
+    kelvo.usbDevice.watchHotplug(nullptr); // it would tell this window
+}
+
+void CommandColumn::setJobActions(const QList<QAction *> &actions)
+{
+    jobActions = actions;
+    updateDeviceControls();
+}
+
+QScopeGuard<std::function<void()>> CommandColumn::deviceJob()
 {
     ++runningJobs;
     updateDeviceControls();
     // The job blocks the event loop: draw the controls disabled before it does.
     if (runningJobs == 1)
-        repaint();
+        window->repaint();
     return QScopeGuard<std::function<void()>>([this] {
         // While the controls are still disabled, so that nothing queued meanwhile starts a job.
         if (runningJobs == 1)
@@ -68,14 +75,28 @@ QScopeGuard<std::function<void()>> gui_class::deviceJob()
     });
 }
 
-void gui_class::hotplugEvent(const UsbBackend::HotplugEvent &event)
+void CommandColumn::updateDeviceControls()
+{
+    const bool idle = runningJobs == 0;
+    // A page not built yet gets the state when it is.
+    for (const char *name : DeviceJobControls::buttons) {
+        if (auto *button = window->findChild<QPushButton *>(QLatin1String(name)))
+            button->setEnabled(idle);
+    }
+    for (const char *name : DeviceJobControls::modeButtons)
+        window->findChild<QPushButton *>(QLatin1String(name))->setEnabled(idle && modesAvailable);
+    for (QAction *action : std::as_const(jobActions))
+        action->setEnabled(idle);
+}
+
+void CommandColumn::hotplugEvent(const UsbBackend::HotplugEvent &event)
 {
     pendingHotplug.append(event);
     if (runningJobs == 0)
         actOnHotplug();
 }
 
-void gui_class::actOnHotplug()
+void CommandColumn::actOnHotplug()
 {
     // In order: what the bus did meanwhile is judged against what the program has open now.
     const QList<UsbBackend::HotplugEvent> events = std::exchange(pendingHotplug, {});
@@ -86,52 +107,45 @@ void gui_class::actOnHotplug()
             kelvo.setConnection(false);
         } else if (event.kind == UsbBackend::HotplugEvent::Kind::Arrived
                    && !kelvo.usbDevice.isOpen()) {
-            statusBar()->showMessage(controllerFoundMessage());
+            status.showControllerFound();
         }
     }
 }
 
-QString gui_class::controllerFoundMessage() const
-{
-    return tr("Kelvo controller found: press Connect");
-}
-
-void gui_class::updateDeviceControls()
-{
-    const bool idle = runningJobs == 0;
-    // A page not built yet gets the state when it is.
-    for (const char *name : DeviceJobControls::buttons) {
-        if (auto *button = findChild<QPushButton *>(QLatin1String(name)))
-            button->setEnabled(idle);
-    }
-    for (const char *name : DeviceJobControls::modeButtons)
-        findChild<QPushButton *>(QLatin1String(name))->setEnabled(idle && modesAvailable);
-    upgradeAct->setEnabled(idle);
-    verifyAct->setEnabled(idle);
-}
-
-bool gui_class::deviceOpen()
+bool CommandColumn::deviceOpen()
 {
     if (kelvo.usbDevice.isOpen())
         return true;
-    prompts().critical(this, BoxTitles::usb(), tr("Not connected!"));
+    prompts().critical(window, BoxTitles::usb(), gui_class::tr("Not connected!"));
     return false;
 }
 
-void gui_class::slotConnect()
+bool CommandColumn::refusedInLoader()
+{
+    // Connected, but neither live nor normal mode can be had: the loader is running.
+    if (!kelvo.usbDevice.isOpen() || modesAvailable)
+        return false;
+    prompts().warning(
+        window, BoxTitles::usb(),
+        gui_class::tr("The controller waits for its firmware: an upgrade did not end.\n"
+                      "Run \"Upgrade Kelvo\" again with the upgrade file to finish it."));
+    return true;
+}
+
+void CommandColumn::connectOrDisconnect()
 {
     const auto job = deviceJob(); // pbConnect among the rest
     std::unique_ptr<QDialog> connectingDialog;
     JobResult connecting;
     int failed = 0;
     if (!kelvo.usbDevice.isOpen()) {
-        connectingDialog = std::make_unique<QDialog>(this);
+        connectingDialog = std::make_unique<QDialog>(window);
         connectingDialog->setModal(true);
-        connectingDialog->setWindowTitle(tr("Connecting ..."));
+        connectingDialog->setWindowTitle(gui_class::tr("Connecting ..."));
         connectingDialog->setAutoFillBackground(true);
         connectingDialog->resize(360, 120);
-        auto *label
-            = new QLabel(tr("Wait until connection is estabilished ..."), connectingDialog.get());
+        auto *label = new QLabel(gui_class::tr("Wait until connection is estabilished ..."),
+                                 connectingDialog.get());
         label->setGeometry(10, 40, 340, 24);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(QFont(QStringLiteral("Helvetica"), 12));
@@ -156,78 +170,48 @@ void gui_class::slotConnect()
         }
     }
     qCDebug(lcKelvo).noquote().nospace() << "Ponowienia :" << failed;
-    connectionStatusChange(kelvo.usbDevice.isOpen());
+    showConnection(kelvo.usbDevice.isOpen());
     if (connectingDialog)
         connectingDialog->done(0);
     // Finding none stays silent; one that another program holds would look the same without a
     // word.
     if (connecting.outcome == JobResult::Outcome::Busy)
-        prompts().message(connecting.detailKind, this, connecting.detailTitle, connecting.detail);
+        prompts().message(connecting.detailKind, window, connecting.detailTitle, connecting.detail);
 }
 
-void gui_class::showConnectionColour(const QColor &colour)
+void CommandColumn::showConnection(bool connected)
 {
-    connectionColour = colour;
-    // The colour as chosen where it reads on the window's background, else the nearest that
-    // does: a dark desktop palette gets a lighter red and green.
-    const QPalette window = palette();
-    QPalette label = ui->lbConn->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        label.setColor(group, QPalette::WindowText,
-                       ReadableColour::on(window.color(group, QPalette::Window), colour));
-    ui->lbConn->setPalette(label);
-}
-
-void gui_class::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && connectionColour.isValid())
-        showConnectionColour(connectionColour);
-}
-
-void gui_class::connectionStatusChange(bool connectionStatus)
-{
-    if (!connectionStatus) {
-        ui->lbConn->setText(tr("Disconnected"));
-        showConnectionColour(Disconnected);
-        ui->pbConnect->setText(tr("Connect to Kelvo"));
-        ui->lbSerial->setText(QStringLiteral("S/N ----"));
-        ui->lbFirmWare->setText(QStringLiteral("F/W ----"));
-        ui->lbWMode->setText(tr("Normal"));
+    if (!connected) {
+        status.showDisconnected();
         modesAvailable = false;
         updateDeviceControls();
         return;
     }
-    ui->lbConn->setText(tr("Connected"));
-    showConnectionColour(Connected);
-    if (statusBar()->currentMessage() == controllerFoundMessage())
-        statusBar()->clearMessage();
-    ui->pbConnect->setText(tr("Disconnect Kelvo"));
-    ui->lbSerial->setText(kelvo.serialText);
-    ui->lbFirmWare->setText(kelvo.firmwareText);
+    status.showConnected(kelvo.serialText, kelvo.firmwareText);
     const bool loader = kelvo.isLoaderMode();
     // A controller lost during that check has been shown as disconnected already.
     if (!kelvo.usbDevice.isOpen())
         return;
     if (loader)
-        ui->lbWMode->setText(tr("Upgrade"));
+        status.showMode(StatusArea::Mode::Upgrade);
     modesAvailable = !loader;
     updateDeviceControls();
 }
 
-void gui_class::slotReset()
+void CommandColumn::reset()
 {
     const auto job = deviceJob();
     // A reset ends whatever the controller is doing, a running program or show included.
     if (kelvo.usbDevice.isOpen()
-        && prompts().message(Prompts::Kind::Question, this, BoxTitles::usb(),
-                             tr("Reset the controller?\nIt restarts and stops what it is doing."),
-                             Prompts::Yes | Prompts::No, Prompts::Yes)
+        && prompts().message(
+               Prompts::Kind::Question, window, BoxTitles::usb(),
+               gui_class::tr("Reset the controller?\nIt restarts and stops what it is doing."),
+               Prompts::Yes | Prompts::No, Prompts::Yes)
             != Prompts::Yes)
         return;
     if (kelvo.usbDevice.isOpen()) {
         if (kelvo.requestedMode == kelvo_controller_class::RequestedLive)
-            slotNormalMode();
+            normalMode();
         kelvo.sendReset();
     }
     kelvo.setConnection(false);
@@ -241,7 +225,7 @@ void gui_class::slotReset()
     }
 }
 
-void gui_class::slotLiveMode()
+void CommandColumn::liveMode()
 {
     const auto job = deviceJob();
     if (!deviceOpen() || refusedInLoader())
@@ -250,14 +234,14 @@ void gui_class::slotLiveMode()
         return;
     kelvo.ch_mode(kelvo_controller_class::RequestedLive);
     if (kelvo.requestedMode == kelvo_controller_class::RequestedLive) {
-        ui->lbWMode->setText(tr("Live"));
-        refresh(); // shows the scene of the current page
+        status.showMode(StatusArea::Mode::Live);
+        emit refreshNeeded(); // shows the scene of the current page
     } else {
-        ui->lbWMode->setText(tr("Normal"));
+        status.showMode(StatusArea::Mode::Normal);
     }
 }
 
-void gui_class::slotNormalMode()
+void CommandColumn::normalMode()
 {
     const auto job = deviceJob();
     if (!deviceOpen())
@@ -265,5 +249,38 @@ void gui_class::slotNormalMode()
     if (kelvo.requestedMode == kelvo_controller_class::RequestedNormal)
         return;
     kelvo.ch_mode(kelvo_controller_class::RequestedNormal);
-    ui->lbWMode->setText(tr("Normal"));
+    status.showMode(StatusArea::Mode::Normal);
+}
+
+void CommandColumn::sendConfiguration()
+{
+    const auto job = deviceJob();
+    if (!kelvo.usbDevice.isOpen()) {
+        prompts().critical(window, BoxTitles::result(),
+                           gui_class::tr("Not connected !\nConfiguration not sent!"));
+        return;
+    }
+    if (refusedInLoader())
+        return;
+    normalMode(); // live values must not mix with the transfer
+    if (kelvo.send_alldata())
+        saved.inController();
+    else
+        saved.controllerUnknown(); // part of it may have arrived
+}
+
+void CommandColumn::readConfiguration()
+{
+    const auto job = deviceJob();
+    if (!kelvo.usbDevice.isOpen()) {
+        prompts().critical(window, BoxTitles::result(),
+                           gui_class::tr("Not connected !\nConfiguration not read!"));
+        return;
+    }
+    if (refusedInLoader() || !mayReplaceWork())
+        return;
+    normalMode();
+    if (kelvo.read_alldata())
+        saved.inController();
+    emit refreshNeeded();
 }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "device/usbbackend.h"
+
+#include <QList>
+#include <QObject>
+#include <QScopeGuard>
+
+#include <functional>
+
+class kelvo_controller_class;
+class QAction;
+class SavedState;
+class StatusArea;
+class QWidget;
+
+// The command column's work with the controller: connecting and disconnecting, reset, live and
+// normal mode, sending the configuration and reading it back; and the rule that one device job
+// runs at a time, for every control that starts one wherever it sits (DeviceJobControls). The
+// buttons are the form's; the window connects them to its slots, which call this.
+class CommandColumn : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `window` holds the job controls and parents the boxes; `mayReplaceWork` asks about unsaved
+    // work before a read replaces it.
+    CommandColumn(kelvo_controller_class &kelvo, SavedState &saved, StatusArea &status,
+                  QWidget *window, std::function<bool()> mayReplaceWork);
+    ~CommandColumn() override;
+
+    // Actions disabled with the job controls while a job runs (the Upgrade menu's).
+    void setJobActions(const QList<QAction *> &actions);
+    // One device job at a time: while the returned guard lives, the controls that would start
+    // another one are disabled. Jobs may nest.
+    [[nodiscard]] QScopeGuard<std::function<void()>> deviceJob();
+    void updateDeviceControls();
+    // False, with "Not connected!" shown, when no device is open.
+    bool deviceOpen();
+    // True, after a box that says how to finish, while the controller waits in its firmware
+    // loader for the rest of an upgrade.
+    bool refusedInLoader();
+
+    void connectOrDisconnect();
+    void reset();
+    void liveMode();
+    void normalMode();
+    void sendConfiguration();
+    void readConfiguration();
+    // The controller was connected or disconnected.
+    void showConnection(bool connected);
+
+signals:
+    // What the window shows changed, or must now be shown on the controller too.
+    void refreshNeeded();
+
+private:
+    // A controller arrived or left. While a job runs the event waits for its end: the job
+    // reports a lost link its own way.
+    void hotplugEvent(const UsbBackend::HotplugEvent &event);
+    void actOnHotplug();
+
+    kelvo_controller_class &kelvo;
+    SavedState &saved;
+    StatusArea &status;
+    QWidget *window;
+    std::function<bool()> mayReplaceWork;
+    QList<QAction *> jobActions;
+
+    int runningJobs = 0;
+    QList<UsbBackend::HotplugEvent> pendingHotplug;
+    // Connected, and not in the firmware loader: live and normal mode can be asked for.
+    bool modesAvailable = false;
+};
