@@ -2,6 +2,7 @@
 
 #include "admx_slider_widget.h"
 #include "common/connectlog.h"
+#include "common/pausedconnection.h"
 #include "live/liveoutput.h"
 #include "model/configdocument.h"
 #include "model/configlayout.h"
@@ -142,14 +143,6 @@ void admx32_sliders_widget::connectTimeControls()
         connect(infinite, &QCheckBox::stateChanged, this, &admx32_sliders_widget::chgdInfinite));
 }
 
-void admx32_sliders_widget::disconnectTimeControls()
-{
-    disconnect(rise, &MyTimeEdit::timeChanged, this, &admx32_sliders_widget::chgdRiseTime);
-    disconnect(last, &MyTimeEdit::timeChanged, this, &admx32_sliders_widget::chgdLastTime);
-    disconnect(fall, &MyTimeEdit::timeChanged, this, &admx32_sliders_widget::chgdFallTime);
-    disconnect(infinite, &QCheckBox::stateChanged, this, &admx32_sliders_widget::chgdInfinite);
-}
-
 void admx32_sliders_widget::setSliders(int firstSliderNumber)
 {
     // Compared as unsigned, so negative positions are refused too.
@@ -189,7 +182,14 @@ void admx32_sliders_widget::setSceneNumber(int sc)
 void admx32_sliders_widget::refresh()
 {
     // Showing the stored times must not write them back.
-    disconnectTimeControls();
+    const PausedConnection risePaused(rise, &MyTimeEdit::timeChanged, this,
+                                      &admx32_sliders_widget::chgdRiseTime);
+    const PausedConnection lastPaused(last, &MyTimeEdit::timeChanged, this,
+                                      &admx32_sliders_widget::chgdLastTime);
+    const PausedConnection fallPaused(fall, &MyTimeEdit::timeChanged, this,
+                                      &admx32_sliders_widget::chgdFallTime);
+    const PausedConnection infinitePaused(infinite, &QCheckBox::stateChanged, this,
+                                          &admx32_sliders_widget::chgdInfinite);
     setSliders(scroll->value());
 
     const u8 *image = document.data();
@@ -210,8 +210,6 @@ void admx32_sliders_widget::refresh()
     lastStep->setChecked(programsLast && fallTime != FallNextStep);
     fall->setTime(fromDeviceTime(fallTime));
     fall->setEnabled(!marker);
-
-    connectTimeControls();
 }
 
 void admx32_sliders_widget::storeTime(int field, u16 value)

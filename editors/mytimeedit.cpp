@@ -1,6 +1,7 @@
 #include "mytimeedit.h"
 
 #include "common/connectlog.h"
+#include "common/pausedconnection.h"
 
 #include <QKeyEvent>
 
@@ -65,9 +66,9 @@ void MyTimeEdit::connectSnapping()
 
 void MyTimeEdit::show(const QTime &time)
 {
-    disconnect(this, &QDateTimeEdit::timeChanged, this, &MyTimeEdit::updateDisplay);
+    const PausedConnection paused(this, &QDateTimeEdit::timeChanged, this,
+                                  &MyTimeEdit::updateDisplay);
     setTime(time);
-    connectSnapping();
 }
 
 void MyTimeEdit::showLargestIfBeyond()

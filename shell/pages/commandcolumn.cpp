@@ -120,6 +120,14 @@ bool CommandColumn::deviceOpen()
     return false;
 }
 
+bool CommandColumn::connectedElse(const QString &notDone)
+{
+    if (kelvo.usbDevice.isOpen())
+        return true;
+    prompts().critical(window, BoxTitles::result(), notDone);
+    return false;
+}
+
 bool CommandColumn::refusedInLoader()
 {
     // Connected, but neither live nor normal mode can be had: the loader is running.
@@ -255,12 +263,8 @@ void CommandColumn::normalMode()
 void CommandColumn::sendConfiguration()
 {
     const auto job = deviceJob();
-    if (!kelvo.usbDevice.isOpen()) {
-        prompts().critical(window, BoxTitles::result(),
-                           gui_class::tr("Not connected !\nConfiguration not sent!"));
-        return;
-    }
-    if (refusedInLoader())
+    if (!connectedElse(gui_class::tr("Not connected !\nConfiguration not sent!"))
+        || refusedInLoader())
         return;
     normalMode(); // live values must not mix with the transfer
     if (kelvo.send_alldata())
@@ -272,12 +276,8 @@ void CommandColumn::sendConfiguration()
 void CommandColumn::readConfiguration()
 {
     const auto job = deviceJob();
-    if (!kelvo.usbDevice.isOpen()) {
-        prompts().critical(window, BoxTitles::result(),
-                           gui_class::tr("Not connected !\nConfiguration not read!"));
-        return;
-    }
-    if (refusedInLoader() || !mayReplaceWork())
+    if (!connectedElse(gui_class::tr("Not connected !\nConfiguration not read!"))
+        || refusedInLoader() || !mayReplaceWork())
         return;
     normalMode();
     if (kelvo.read_alldata())

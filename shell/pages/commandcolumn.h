@@ -55,6 +55,8 @@ signals:
     void refreshNeeded();
 
 private:
+    // True when a controller is open; else false, after a box saying what was not done.
+    bool connectedElse(const QString &notDone);
     // A controller arrived or left. While a job runs the event waits for its end: the job
     // reports a lost link its own way.
     void hotplugEvent(const UsbBackend::HotplugEvent &event);

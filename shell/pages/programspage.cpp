@@ -1,6 +1,7 @@
 #include "programspage.h"
 
 #include "common/connectlog.h"
+#include "common/pausedconnection.h"
 #include "controller/kelvo_controller_class.h"
 #include "editors/program_conf_widget.h"
 #include "model/configlayout.h"
@@ -71,8 +72,10 @@ ProgramsPage::ProgramsPage(kelvo_controller_class &kelvo, QWidget *parent)
         connect(programTable, &program_conf_widget::pgmMode2Gui, this, &ProgramsPage::pgmMode));
     logConnection(
         connect(programTable, &program_conf_widget::setLen, this, &ProgramsPage::setPgmLen));
-    connectStepCountBox();
-    connectRunModeBoxes();
+    logConnection(
+        connect(stepCountBox, &QSpinBox::valueChanged, this, &ProgramsPage::stepCountChange));
+    logConnection(connect(continuedBox, &QCheckBox::stateChanged, this, &ProgramsPage::pgmCont));
+    logConnection(connect(loopBox, &QCheckBox::stateChanged, this, &ProgramsPage::pgmLoop));
     logConnection(
         connect(editStepButton, &QPushButton::clicked, programTable, &program_conf_widget::toEdit));
     logConnection(connect(insertStepButton, &QPushButton::clicked, programTable,
@@ -105,18 +108,6 @@ void ProgramsPage::showRow(int program, int row)
     programTable->setCurrentIndex(programTable->model()->index(row, 0));
 }
 
-void ProgramsPage::connectStepCountBox()
-{
-    logConnection(
-        connect(stepCountBox, &QSpinBox::valueChanged, this, &ProgramsPage::stepCountChange));
-}
-
-void ProgramsPage::connectRunModeBoxes()
-{
-    logConnection(connect(continuedBox, &QCheckBox::stateChanged, this, &ProgramsPage::pgmCont));
-    logConnection(connect(loopBox, &QCheckBox::stateChanged, this, &ProgramsPage::pgmLoop));
-}
-
 void ProgramsPage::refresh()
 {
     programTable->reRead();
@@ -136,18 +127,19 @@ void ProgramsPage::stepCountChange(int v)
 void ProgramsPage::setPgmLen(int n)
 {
     // Showing the count must not set it again.
-    disconnect(stepCountBox, &QSpinBox::valueChanged, this, &ProgramsPage::stepCountChange);
+    const PausedConnection paused(stepCountBox, &QSpinBox::valueChanged, this,
+                                  &ProgramsPage::stepCountChange);
     stepCountBox->setValue(n);
-    connectStepCountBox();
 }
 
 void ProgramsPage::pgmMode(int m)
 {
-    disconnect(continuedBox, &QCheckBox::stateChanged, this, &ProgramsPage::pgmCont);
-    disconnect(loopBox, &QCheckBox::stateChanged, this, &ProgramsPage::pgmLoop);
+    const PausedConnection continuedPaused(continuedBox, &QCheckBox::stateChanged, this,
+                                           &ProgramsPage::pgmCont);
+    const PausedConnection loopPaused(loopBox, &QCheckBox::stateChanged, this,
+                                      &ProgramsPage::pgmLoop);
     continuedBox->setChecked(m == pgmContinued);
     loopBox->setChecked(m == ::pgmLoop);
-    connectRunModeBoxes();
 }
 
 void ProgramsPage::pgmLoop(int state)

@@ -45,9 +45,6 @@ signals:
     void editStep(int program, int step);
 
 private:
-    void connectStepCountBox();
-    void connectRunModeBoxes();
-
     kelvo_controller_class &kelvo;
     std::unique_ptr<Ui::MainWindowProgramsPage> ui;
     program_conf_widget *programTable = nullptr;
