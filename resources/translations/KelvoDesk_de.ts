@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Nicht verbunden!</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>Der Controller wartet auf seine Firmware: ein Update wurde nicht beendet.
+&quot;Kelvo aktualisieren&quot; mit der Update-Datei erneut ausführen, um es abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Verbindungsaufbau...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Bitte warten, bis die Verbindung hergestellt ist...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>Controller neu starten?
+Er startet neu und bricht ab, was er gerade tut.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>Nicht verbunden!
+Konfiguration wurde nicht gesendet!</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>Nicht verbunden!
+Konfiguration wurde nicht gelesen!</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>Abgelehnt!</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>Quell- und Zielbereich überschneiden sich!</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>Quelle und Ziel dürfen nicht identisch sein!</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Quellschritt</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Zielschritt</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Die Anzahl der zu kopierenden Szenen überschreitet den möglichen Bereich!<byte value="xd"/>
+Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Die Anzahl der zu kopierenden Programme überschreitet den möglichen Bereich!<byte value="xd"/>
+Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Die Anzahl der zu kopierenden Schritte überschreitet den möglichen Bereich!<byte value="xd"/>
+Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>Erster Kanal:</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Letzter Kanal:</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Einblendzeit</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Standardeingang</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>FB-Taste</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Art des zu simulierenden Eingangs</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Nummer des zu simulierenden Eingangs oder der Taste</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>FB: die Infrarot-Fernbedienung des Controllers</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>unbenutzt</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Schritt %1: Einblenden %2 s, Halten %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Anzahl Schritte im Programm:</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Fortlaufend</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
     <message>
         <source>Not enough memory !</source>
         <translation>Nicht genügend Speicher!</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>FB: die Infrarot-Fernbedienung des Controllers</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Programm </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>Im Normalmodus tut ein Druck, was die Konfiguration vorsieht. Außerdem wartet er, bis das Programm nach einem Eingang oder einer Taste fragt (Am Gerät wählen, Mit FB wählen, Von FB übernehmen).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Kelvo verbinden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Kelvo trennen</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Kelvo-Controller gefunden: Verbinden drücken</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Programm </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1093,50 +1290,6 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
         <translation>Kurzinformationen zu diesem Programm</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Anzahl Schritte im Programm:</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Fortlaufend</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Schleife</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>Erster Kanal:</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Letzter Kanal:</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Einblendzeit</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Standardeingang</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>FB-Taste</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1189,74 +1342,6 @@ ul. Przykładowa 12
 www.kelvo-lighting.example</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>Nicht verbunden!</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Verbindungsaufbau...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Bitte warten, bis die Verbindung hergestellt ist...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Getrennt</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Kelvo verbinden</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Verbunden</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Kelvo trennen</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>Abgelehnt!</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>Quell- und Zielbereich überschneiden sich!</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>Quelle und Ziel dürfen nicht identisch sein!</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Die Anzahl der zu kopierenden Szenen überschreitet den möglichen Bereich!<byte value="xd"/>
-Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Die Anzahl der zu kopierenden Programme überschreitet den möglichen Bereich!<byte value="xd"/>
-Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Die Anzahl der zu kopierenden Schritte überschreitet den möglichen Bereich!<byte value="xd"/>
-Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Konfigurations- und Datendatei für den Kelvo-Controller wählen</translation>
     </message>
@@ -1287,26 +1372,6 @@ Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</transl
     <message>
         <source>Cannot write new language!</source>
         <translation>Die neue Sprache kann nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>unbenutzt</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>Nicht verbunden!
-Konfiguration wurde nicht gesendet!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>Nicht verbunden!
-Konfiguration wurde nicht gelesen!</translation>
     </message>
     <message>
         <source>Take back the last change of the configuration</source>
@@ -1357,12 +1422,6 @@ Zuerst in einer Datei speichern?</translation>
         <translation>FB: die Infrarot-Fernbedienung des Controllers</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>Controller neu starten?
-Er startet neu und bricht ab, was er gerade tut.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Controller von %1 auf %2 aktualisieren?</translation>
     </message>
@@ -1373,16 +1432,6 @@ Er startet neu und bricht ab, was er gerade tut.</translation>
     <message>
         <source>Operate the input now</source>
         <translation>Jetzt den Eingang betätigen</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>Der Controller wartet auf seine Firmware: ein Update wurde nicht beendet.
-&quot;Kelvo aktualisieren&quot; mit der Update-Datei erneut ausführen, um es abzuschließen.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Kelvo-Controller gefunden: Verbinden drücken</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Quellschritt</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Zielschritt</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Art des zu simulierenden Eingangs</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Nummer des zu simulierenden Eingangs oder der Taste</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Not connected!</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connecting ...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Wait until connection is established ...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>Reset the controller?
+It restarts and stops what it is doing.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>Not connected !
+Configuration not sent!</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>Not connected !
+Configuration not read!</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>Refusing !</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>Source and destination ranges intersects !</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>Source and destination shouldn&apos;t be the same !</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Source step</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Destination step</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ To reprogram all the firmware contact with Ovra.</translation>
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>First channel :</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Last channel :</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Rise time</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Standard input</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>RCU key</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Kind of input to simulate</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Number of the input or key to simulate</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>RCU: the controller&apos;s infra-red remote control</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>N / A</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>not used</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ To reprogram all the firmware contact with Ovra.</translation>
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Step %1: rise %2 s, hold %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Number of steps in program:</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Continued</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Edit step</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ To reprogram all the firmware contact with Ovra.</translation>
     <message>
         <source>Not enough memory !</source>
         <translation>Not enough memory !</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>RCU: the controller&apos;s infra-red remote control</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Program </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ To reprogram all the firmware contact with Ovra.</translation>
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Connect to Kelvo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Disconnect Kelvo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Kelvo controller found: press Connect</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ To reprogram all the firmware contact with Ovra.</translation>
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Program </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Exit</translation>
     </message>
@@ -1093,50 +1290,6 @@ To reprogram all the firmware contact with Ovra.</translation>
         <translation>Some short information about this program</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Number of steps in program:</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Continued</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Edit step</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insert</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>First channel :</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Last channel :</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Rise time</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Standard input</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>RCU key</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1189,74 +1342,6 @@ ul. Przykladowa 12
 www.kelvo-lighting.example</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>Not connected!</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Connecting ...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Wait until connection is established ...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Disconnected</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Connect to Kelvo</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Disconnect Kelvo</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>Refusing !</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>Source and destination ranges intersects !</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>Source and destination shouldn&apos;t be the same !</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Choose a conf. and data file for Kelvo controller</translation>
     </message>
@@ -1287,26 +1372,6 @@ To accept corrected value press the Copy button again</translation>
     <message>
         <source>Cannot write new language!</source>
         <translation>Cannot write new language!</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>N / A</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>not used</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>Not connected !
-Configuration not sent!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>Not connected !
-Configuration not read!</translation>
     </message>
     <message>
         <source>Take back the last change of the configuration</source>
@@ -1357,12 +1422,6 @@ Save them to a file first?</translation>
         <translation>RCU: the controller&apos;s infra-red remote control</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>Reset the controller?
-It restarts and stops what it is doing.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Upgrade the controller from %1 to %2?</translation>
     </message>
@@ -1373,16 +1432,6 @@ It restarts and stops what it is doing.</translation>
     <message>
         <source>Operate the input now</source>
         <translation>Operate the input now</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Kelvo controller found: press Connect</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</transla
     <message>
         <source>Preview</source>
         <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Source step</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Destination step</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Kind of input to simulate</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Number of the input or key to simulate</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>¡Sin conexión!</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>El controlador espera su firmware: una actualización no terminó.
+Ejecute de nuevo &quot;Actualizar Kelvo&quot; con el archivo de actualización para terminarla.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Espere a que se establezca la conexión...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>¿Reiniciar el controlador?
+Se reinicia y deja de hacer lo que está haciendo.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>¡Sin conexión!
+¡Configuración no enviada!</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>¡Sin conexión!
+¡Configuración no leída!</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>¡Operación rechazada!</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>¡Los rangos de origen y destino se solapan!</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>¡El origen y el destino no pueden ser iguales!</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Paso de origen</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Paso de destino</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>¡El número de escenas a copiar excede el rango posible!<byte value="xd"/>
+Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>¡El número de programas a copiar excede el rango posible!<byte value="xd"/>
+Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>¡El número de pasos a copiar excede el rango posible!<byte value="xd"/>
+Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>Primer canal:</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Último canal:</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Entrada estándar</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>Tecla del mando</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Tipo de entrada que simular</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Número de la entrada o tecla que simular</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Mando: el mando a distancia por infrarrojos del controlador</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>sin usar</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Paso %1: subida %2 s, permanencia %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Número de pasos del programa:</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Bucle</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Editar paso</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
     <message>
         <source>Not enough memory !</source>
         <translation>¡Memoria insuficiente!</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Mando: el mando a distancia por infrarrojos del controlador</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Programa </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>En modo normal una pulsación hace lo que dice la configuración. Además espera hasta que el programa pide una entrada o tecla (Elegir del equipo, Elegir del mando, Aceptar del mando).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Conectar Kelvo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Desconectar Kelvo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Controlador Kelvo encontrado: pulse Conectar</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Programa </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>En vivo</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -1093,50 +1290,6 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
         <translation>Breve información sobre este programa</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Número de pasos del programa:</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Bucle</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Editar paso</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insertar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>Primer canal:</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Último canal:</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Subida</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Entrada estándar</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>Tecla del mando</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -1189,74 +1342,6 @@ ul. Przykladowa 12
 www.kelvo-lighting.example</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>¡Sin conexión!</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Espere a que se establezca la conexión...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Desconectado</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Conectar Kelvo</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Desconectar Kelvo</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>¡Operación rechazada!</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>¡Los rangos de origen y destino se solapan!</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>¡El origen y el destino no pueden ser iguales!</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>¡El número de escenas a copiar excede el rango posible!<byte value="xd"/>
-Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>¡El número de programas a copiar excede el rango posible!<byte value="xd"/>
-Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>¡El número de pasos a copiar excede el rango posible!<byte value="xd"/>
-Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Elija un archivo de configuración y datos del controlador Kelvo</translation>
     </message>
@@ -1287,26 +1372,6 @@ Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
     <message>
         <source>Cannot write new language!</source>
         <translation>¡No se puede guardar el nuevo idioma!</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>N/D</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>sin usar</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>¡Sin conexión!
-¡Configuración no enviada!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>¡Sin conexión!
-¡Configuración no leída!</translation>
     </message>
     <message>
         <source>Take back the last change of the configuration</source>
@@ -1357,12 +1422,6 @@ Save them to a file first?</source>
         <translation>Mando: el mando a distancia por infrarrojos del controlador</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>¿Reiniciar el controlador?
-Se reinicia y deja de hacer lo que está haciendo.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>¿Actualizar el controlador de %1 a %2?</translation>
     </message>
@@ -1373,16 +1432,6 @@ Se reinicia y deja de hacer lo que está haciendo.</translation>
     <message>
         <source>Operate the input now</source>
         <translation>Accione ahora la entrada</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>El controlador espera su firmware: una actualización no terminó.
-Ejecute de nuevo &quot;Actualizar Kelvo&quot; con el archivo de actualización para terminarla.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Controlador Kelvo encontrado: pulse Conectar</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Ejecute de nuevo &quot;Actualizar Kelvo&quot; con el archivo de actualización p
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Paso de origen</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Paso de destino</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Tipo de entrada que simular</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Número de la entrada o tecla que simular</translation>
     </message>
 </context>
 <context>

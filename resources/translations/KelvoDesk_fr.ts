@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Non connecté !</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>Le contrôleur attend son firmware : une mise à jour n&apos;est pas terminée.
+Relancez « Mettre à jour Kelvo » avec le fichier de mise à jour pour la terminer.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Patientez, connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>Réinitialiser le contrôleur ?
+Il redémarre et arrête ce qu&apos;il fait.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>Non connecté !
+Configuration non envoyée !</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>Non connecté !
+Configuration non lue !</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>Refusé !</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>Les plages source et destination se chevauchent !</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>La source et la destination doivent être différentes !</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Pas source</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Pas de destination</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Le nombre de scènes à copier dépasse la plage possible !<byte value="xd"/>
+Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Le nombre de programmes à copier dépasse la plage possible !<byte value="xd"/>
+Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Le nombre de pas à copier dépasse la plage possible !<byte value="xd"/>
+Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>Premier canal :</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Dernier canal :</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Entrée standard</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>Touche télécde</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Type d&apos;entrée à simuler</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Numéro de l&apos;entrée ou de la touche à simuler</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Télécommande : la télécommande infrarouge du contrôleur</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>N / D</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>non utilisé</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Pas %1 : montée %2 s, maintien %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Nombre de pas du programme :</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Éditer pas</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
     <message>
         <source>Not enough memory !</source>
         <translation>Mémoire insuffisante !</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Télécommande : la télécommande infrarouge du contrôleur</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Programme </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>En mode normal, un appui fait ce que dit la configuration. Il attend aussi que le programme demande une entrée ou une touche (Choisir sur Kelvo, Choisir sur télécde, Accepter de la télécommande).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Connecter Kelvo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Contrôleur Kelvo trouvé : appuyez sur Connecter</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Programme </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -1093,50 +1290,6 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
         <translation>Quelques informations sur ce programme</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Nombre de pas du programme :</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Continu</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Boucle</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Éditer pas</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Insérer</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>Premier canal :</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Dernier canal :</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Montée</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Entrée standard</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>Touche télécde</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -1189,74 +1342,6 @@ ul. Przykładowa 12
 www.kelvo-lighting.example</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>Non connecté !</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Connexion en cours...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Patientez, connexion en cours...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Déconnecté</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Connecter Kelvo</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Déconnecter</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>Refusé !</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>Les plages source et destination se chevauchent !</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>La source et la destination doivent être différentes !</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Le nombre de scènes à copier dépasse la plage possible !<byte value="xd"/>
-Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Le nombre de programmes à copier dépasse la plage possible !<byte value="xd"/>
-Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Le nombre de pas à copier dépasse la plage possible !<byte value="xd"/>
-Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Choisissez un fichier de configuration et de données du contrôleur Kelvo</translation>
     </message>
@@ -1287,26 +1372,6 @@ Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</tran
     <message>
         <source>Cannot write new language!</source>
         <translation>Impossible d&apos;enregistrer la nouvelle langue !</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>N / D</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>non utilisé</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>Non connecté !
-Configuration non envoyée !</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>Non connecté !
-Configuration non lue !</translation>
     </message>
     <message>
         <source>Take back the last change of the configuration</source>
@@ -1357,12 +1422,6 @@ Les enregistrer d&apos;abord dans un fichier ?</translation>
         <translation>Télécommande : la télécommande infrarouge du contrôleur</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>Réinitialiser le contrôleur ?
-Il redémarre et arrête ce qu&apos;il fait.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Mettre à jour le contrôleur de %1 vers %2 ?</translation>
     </message>
@@ -1373,16 +1432,6 @@ Il redémarre et arrête ce qu&apos;il fait.</translation>
     <message>
         <source>Operate the input now</source>
         <translation>Actionnez l&apos;entrée maintenant</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>Le contrôleur attend son firmware : une mise à jour n&apos;est pas terminée.
-Relancez « Mettre à jour Kelvo » avec le fichier de mise à jour pour la terminer.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Contrôleur Kelvo trouvé : appuyez sur Connecter</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Relancez « Mettre à jour Kelvo » avec le fichier de mise à jour pour la term
     <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Pas source</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Pas de destination</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Type d&apos;entrée à simuler</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Numéro de l&apos;entrée ou de la touche à simuler</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Nessuna connessione!</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>La centralina attende il firmware: un aggiornamento non è terminato.
+Eseguire di nuovo &quot;Aggiorna Kelvo&quot; con il file di aggiornamento per completarlo.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Connessione in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>Resettare la centralina?
+Si riavvia e interrompe ciò che sta facendo.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>Nessuna connessione!
+Configurazione non inviata!</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>Nessuna connessione!
+Configurazione non letta!</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>Operazione rifiutata!</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>Gli intervalli sorgente e destinazione si sovrappongono!</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>Sorgente e destinazione non possono coincidere!</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Passo sorgente</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Passo di destinazione</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Il numero di scene da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
+Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Il numero di programmi da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
+Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Il numero di passi da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
+Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>Primo canale:</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Ultimo canale:</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Tempo di salita</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Ingresso standard</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>Tasto telecomando</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Tipo di ingresso da simulare</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Numero dell&apos;ingresso o del tasto da simulare</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Telecomando: il telecomando a infrarossi della centralina</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>non usato</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Passo %1: salita %2 s, permanenza %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Passi nel programma:</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Continuo</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
     <message>
         <source>Not enough memory !</source>
         <translation>Memoria insufficiente!</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Telecomando: il telecomando a infrarossi della centralina</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Programma </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>In modo normale una pressione fa ciò che dice la configurazione. Inoltre attende che il programma chieda un ingresso o un tasto (Rileva ingresso, Rileva tasto, Acquisisci dal telecomando).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnessa</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Connetti Kelvo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connessa</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Disconnetti Kelvo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Centralina Kelvo trovata: premere Connetti</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Programma </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Esci</translation>
     </message>
@@ -1093,50 +1290,6 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
         <translation>Brevi informazioni su questo programma</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Passi nel programma:</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Continuo</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Inserisci</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>Primo canale:</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Ultimo canale:</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Tempo di salita</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Ingresso standard</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>Tasto telecomando</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -1189,74 +1342,6 @@ ul. Przykladowa 12
 www.kelvo-lighting.example</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>Nessuna connessione!</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Connessione...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Connessione in corso, attendere...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Disconnessa</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Connetti Kelvo</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connessa</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Disconnetti Kelvo</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>Operazione rifiutata!</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>Gli intervalli sorgente e destinazione si sovrappongono!</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>Sorgente e destinazione non possono coincidere!</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Il numero di scene da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
-Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Il numero di programmi da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
-Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Il numero di passi da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
-Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Scegli un file di configurazione e dati per la centralina Kelvo</translation>
     </message>
@@ -1287,26 +1372,6 @@ Per accettare il valore corretto premere di nuovo il pulsante Copia</translation
     <message>
         <source>Cannot write new language!</source>
         <translation>Impossibile salvare la nuova lingua!</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>N/D</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>non usato</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>Nessuna connessione!
-Configurazione non inviata!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>Nessuna connessione!
-Configurazione non letta!</translation>
     </message>
     <message>
         <source>Take back the last change of the configuration</source>
@@ -1357,12 +1422,6 @@ Salvarle prima in un file?</translation>
         <translation>Telecomando: il telecomando a infrarossi della centralina</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>Resettare la centralina?
-Si riavvia e interrompe ciò che sta facendo.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Aggiornare la centralina da %1 a %2?</translation>
     </message>
@@ -1373,16 +1432,6 @@ Si riavvia e interrompe ciò che sta facendo.</translation>
     <message>
         <source>Operate the input now</source>
         <translation>Azionare ora l&apos;ingresso</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>La centralina attende il firmware: un aggiornamento non è terminato.
-Eseguire di nuovo &quot;Aggiorna Kelvo&quot; con il file di aggiornamento per completarlo.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Centralina Kelvo trovata: premere Connetti</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Eseguire di nuovo &quot;Aggiorna Kelvo&quot; con il file di aggiornamento per co
     <message>
         <source>Preview</source>
         <translation>Anteprima</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Passo sorgente</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Passo di destinazione</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Tipo di ingresso da simulare</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Numero dell&apos;ingresso o del tasto da simulare</translation>
     </message>
 </context>
 <context>

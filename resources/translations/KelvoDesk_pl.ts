@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Brak połączenia!</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>Sterownik czeka na oprogramowanie: aktualizacja nie została ukończona.
+Uruchom ponownie &quot;Aktualizuj Kelvo&quot; z plikiem aktualizacji, aby ją dokończyć.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Łączenie ...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Poczekaj na nawiązanie połączenia ...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>Zresetować sterownik?
+Uruchomi się ponownie i przerwie to, co robi.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>Brak połączenia !
+Konfiguracja nie została wysłana!</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>Brak połączenia !
+Konfiguracja nie została odczytana!</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>Odmowa !</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>Zakresy źródła i celu nakładają się !</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>Źródło i cel nie mogą być takie same !</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Krok źródłowy</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Krok docelowy</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Liczba scen do skopiowania przekracza możliwy zakres !<byte value="xd"/>
+Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Liczba programów do skopiowania przekracza możliwy zakres !<byte value="xd"/>
+Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Liczba kroków do skopiowania przekracza możliwy zakres !<byte value="xd"/>
+Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>Pierwszy kanał :</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Ostatni kanał :</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Narastanie</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Wejście standardowe</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>Klawisz pilota</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Rodzaj symulowanego wejścia</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Numer symulowanego wejścia lub klawisza</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>RCU: pilot podczerwieni sterownika</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>b/d</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nieużywany</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Krok %1: narastanie %2 s, trwanie %3 s</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Liczba kroków w programie:</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Pętla</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Edytuj krok</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
     <message>
         <source>simulated controller</source>
         <translation>symulowany sterownik</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>RCU: pilot podczerwieni sterownika</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Program </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>W trybie normalnym naciśnięcie robi to, co mówi konfiguracja. Czeka też, aż program poprosi o wejście lub klawisz (Wybierz ze sterownika, Wybierz z pilota, Przyjmij z pilota).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Rozłączony</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Połącz z Kelvo</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Połączony</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Rozłącz Kelvo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Znaleziono sterownik Kelvo: naciśnij Połącz</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Program </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Na żywo</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>Za&amp;kończ</translation>
     </message>
@@ -1081,58 +1278,6 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
         <translation>Kilka krótkich informacji o programie</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Liczba kroków w programie:</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Ciągły</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Pętla</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Edytuj krok</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Wstaw</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>Pierwszy kanał :</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Ostatni kanał :</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Narastanie</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Wejście standardowe</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>Klawisz pilota</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>b/d</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>nieużywany</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Plik</translation>
     </message>
@@ -1165,74 +1310,6 @@ E-mail:  support@kelvo-lighting.example</translation>
         <translation>Ovra KelvoDesk - O programie</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>Brak połączenia!</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Łączenie ...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Poczekaj na nawiązanie połączenia ...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Rozłączony</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Połącz z Kelvo</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normalny</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Połączony</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Rozłącz Kelvo</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>Odmowa !</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>Zakresy źródła i celu nakładają się !</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>Źródło i cel nie mogą być takie same !</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Liczba scen do skopiowania przekracza możliwy zakres !<byte value="xd"/>
-Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Liczba programów do skopiowania przekracza możliwy zakres !<byte value="xd"/>
-Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Liczba kroków do skopiowania przekracza możliwy zakres !<byte value="xd"/>
-Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Wybierz plik konfiguracji i danych sterownika Kelvo</translation>
     </message>
@@ -1255,18 +1332,6 @@ Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</transla
     <message>
         <source>Cannot write new language!</source>
         <translation>Nie można zapisać nowego języka!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>Brak połączenia !
-Konfiguracja nie została wysłana!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>Brak połączenia !
-Konfiguracja nie została odczytana!</translation>
     </message>
     <message>
         <source>Choose a file to upgrade Ovra - Kelvo controller</source>
@@ -1357,12 +1422,6 @@ Czy najpierw zapisać je do pliku?</translation>
         <translation>RCU: pilot podczerwieni sterownika</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>Zresetować sterownik?
-Uruchomi się ponownie i przerwie to, co robi.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Zaktualizować sterownik z %1 do %2?</translation>
     </message>
@@ -1373,16 +1432,6 @@ Uruchomi się ponownie i przerwie to, co robi.</translation>
     <message>
         <source>Operate the input now</source>
         <translation>Przełącz teraz wejście</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>Sterownik czeka na oprogramowanie: aktualizacja nie została ukończona.
-Uruchom ponownie &quot;Aktualizuj Kelvo&quot; z plikiem aktualizacji, aby ją dokończyć.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Znaleziono sterownik Kelvo: naciśnij Połącz</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Uruchom ponownie &quot;Aktualizuj Kelvo&quot; z plikiem aktualizacji, aby ją do
     <message>
         <source>Preview</source>
         <translation>Podgląd</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Krok źródłowy</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Krok docelowy</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Rodzaj symulowanego wejścia</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Numer symulowanego wejścia lub klawisza</translation>
     </message>
 </context>
 <context>

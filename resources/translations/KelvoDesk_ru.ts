@@ -9,6 +9,92 @@
     </message>
 </context>
 <context>
+    <name>CommandColumn</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Нет подключения!</translation>
+    </message>
+    <message>
+        <source>The controller waits for its firmware: an upgrade did not end.
+Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
+        <translation>Контроллер ждёт прошивку: обновление не завершено.
+Запустите «Обновить прошивку Kelvo» ещё раз с файлом обновления, чтобы завершить его.</translation>
+    </message>
+    <message>
+        <source>Connecting ...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Wait until connection is estabilished ...</source>
+        <translation>Дождитесь установки соединения...</translation>
+    </message>
+    <message>
+        <source>Reset the controller?
+It restarts and stops what it is doing.</source>
+        <translation>Перезапустить контроллер?
+Он перезапустится и прервёт текущую работу.</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not sent!</source>
+        <translation>Нет подключения!
+Конфигурация не отправлена!</translation>
+    </message>
+    <message>
+        <source>Not connected !
+Configuration not read!</source>
+        <translation>Нет подключения!
+Конфигурация не считана!</translation>
+    </message>
+</context>
+<context>
+    <name>CopyPage</name>
+    <message>
+        <source>Refusing !</source>
+        <translation>Копирование невозможно</translation>
+    </message>
+    <message>
+        <source>Source and destination ranges intersects !</source>
+        <translation>Диапазоны источника и назначения пересекаются!</translation>
+    </message>
+    <message>
+        <source>Source and destination shouldn&apos;t be the same !</source>
+        <translation>Источник и назначение не должны совпадать!</translation>
+    </message>
+    <message>
+        <source>Source step</source>
+        <translation>Исходный шаг</translation>
+    </message>
+    <message>
+        <source>Destination step</source>
+        <translation>Целевой шаг</translation>
+    </message>
+    <message>
+        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Количество копируемых сцен выходит за допустимый диапазон!<byte value="xd"/>
+Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
+    </message>
+    <message>
+        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Количество копируемых программ выходит за допустимый диапазон!<byte value="xd"/>
+Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
+    </message>
+    <message>
+        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
+To accept corrected value press the Copy button again</source>
+        <extracomment>&quot;<byte value="xd"/>
+&quot; breaks the line in the box; keep both characters.</extracomment>
+        <translation>Количество копируемых шагов выходит за допустимый диапазон!<byte value="xd"/>
+Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceJobs</name>
     <message>
         <source>Not connected !</source>
@@ -467,6 +553,49 @@ To reprogram all the firmware contact with Ovra.</source>
     </message>
 </context>
 <context>
+    <name>OtherSettingsPage</name>
+    <message>
+        <source>First channel :</source>
+        <translation>Первый канал:</translation>
+    </message>
+    <message>
+        <source>Last channel :</source>
+        <translation>Посл. канал:</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Вр. нарастания</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Обычный вход</translation>
+    </message>
+    <message>
+        <source>RCU key</source>
+        <translation>Кнопка пульта ДУ</translation>
+    </message>
+    <message>
+        <source>Kind of input to simulate</source>
+        <translation>Вид входа для имитации</translation>
+    </message>
+    <message>
+        <source>Number of the input or key to simulate</source>
+        <translation>Номер входа или кнопки для имитации</translation>
+    </message>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Пульт ДУ: инфракрасный пульт контроллера</translation>
+    </message>
+    <message>
+        <source>N / A</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>не используется</translation>
+    </message>
+</context>
+<context>
     <name>ProgramTimelineView</name>
     <message>
         <source>Fade-out: %1 s</source>
@@ -479,6 +608,33 @@ To reprogram all the firmware contact with Ovra.</source>
     <message>
         <source>Step %1: rise %2 s, hold %3 s</source>
         <translation>Шаг %1: нарастание %2 с, удержание %3 с</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramsPage</name>
+    <message>
+        <source>Number of steps in program:</source>
+        <translation>Число шагов в программе:</translation>
+    </message>
+    <message>
+        <source>Continued</source>
+        <translation>Непрерывно</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Цикл</translation>
+    </message>
+    <message>
+        <source>Edit step</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -498,6 +654,20 @@ To reprogram all the firmware contact with Ovra.</source>
     <message>
         <source>Not enough memory !</source>
         <translation>Недостаточно памяти!</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeysPage</name>
+    <message>
+        <source>RCU: the controller&apos;s infra-red remote control</source>
+        <translation>Пульт ДУ: инфракрасный пульт контроллера</translation>
+    </message>
+</context>
+<context>
+    <name>ScenesPage</name>
+    <message>
+        <source>Program </source>
+        <translation>Программа </translation>
     </message>
 </context>
 <context>
@@ -725,6 +895,41 @@ To reprogram all the firmware contact with Ovra.</source>
     <message>
         <source>In normal mode a press does what the configuration says. It also waits until the program asks for an input or key (Select from device, Select from RCU, Accept from RCU).</source>
         <translation>В обычном режиме нажатие делает то, что задано в конфигурации. Кроме того, оно ждёт, пока программа не запросит вход или кнопку (Выбрать на Kelvo, Выбрать с пульта, Принять с пульта ДУ).</translation>
+    </message>
+</context>
+<context>
+    <name>StatusArea</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>Connect to Kelvo</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключён</translation>
+    </message>
+    <message>
+        <source>Disconnect Kelvo</source>
+        <translation>Отключиться</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Живой</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Kelvo controller found: press Connect</source>
+        <translation>Найден контроллер Kelvo: нажмите «Подключить»</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1182,6 @@ To reprogram all the firmware contact with Ovra.</source>
 <context>
     <name>gui_class</name>
     <message>
-        <source>Program </source>
-        <translation>Программа </translation>
-    </message>
-    <message>
-        <source>Live</source>
-        <translation>Живой</translation>
-    </message>
-    <message>
         <source>&amp;Exit</source>
         <translation>&amp;Выход</translation>
     </message>
@@ -1093,50 +1290,6 @@ To reprogram all the firmware contact with Ovra.</source>
         <translation>Краткие сведения о программе</translation>
     </message>
     <message>
-        <source>Number of steps in program:</source>
-        <translation>Число шагов в программе:</translation>
-    </message>
-    <message>
-        <source>Continued</source>
-        <translation>Непрерывно</translation>
-    </message>
-    <message>
-        <source>Loop</source>
-        <translation>Цикл</translation>
-    </message>
-    <message>
-        <source>Edit step</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Insert</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>First channel :</source>
-        <translation>Первый канал:</translation>
-    </message>
-    <message>
-        <source>Last channel :</source>
-        <translation>Посл. канал:</translation>
-    </message>
-    <message>
-        <source>Rise time</source>
-        <translation>Вр. нарастания</translation>
-    </message>
-    <message>
-        <source>Standard input</source>
-        <translation>Обычный вход</translation>
-    </message>
-    <message>
-        <source>RCU key</source>
-        <translation>Кнопка пульта ДУ</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -1189,74 +1342,6 @@ ul. Przykladowa 12
 www.kelvo-lighting.example</translation>
     </message>
     <message>
-        <source>Not connected!</source>
-        <translation>Нет подключения!</translation>
-    </message>
-    <message>
-        <source>Connecting ...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
-        <source>Wait until connection is estabilished ...</source>
-        <translation>Дождитесь установки соединения...</translation>
-    </message>
-    <message>
-        <source>Disconnected</source>
-        <translation>Отключён</translation>
-    </message>
-    <message>
-        <source>Connect to Kelvo</source>
-        <translation>Подключиться</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Обычный</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Подключён</translation>
-    </message>
-    <message>
-        <source>Disconnect Kelvo</source>
-        <translation>Отключиться</translation>
-    </message>
-    <message>
-        <source>Refusing !</source>
-        <translation>Копирование невозможно</translation>
-    </message>
-    <message>
-        <source>Source and destination ranges intersects !</source>
-        <translation>Диапазоны источника и назначения пересекаются!</translation>
-    </message>
-    <message>
-        <source>Source and destination shouldn&apos;t be the same !</source>
-        <translation>Источник и назначение не должны совпадать!</translation>
-    </message>
-    <message>
-        <source>Number of scenes to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Количество копируемых сцен выходит за допустимый диапазон!<byte value="xd"/>
-Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
-    </message>
-    <message>
-        <source>Number of programs to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Количество копируемых программ выходит за допустимый диапазон!<byte value="xd"/>
-Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
-    </message>
-    <message>
-        <source>Number of steps to copy exceeds possible range !<byte value="xd"/>
-To accept corrected value press the Copy button again</source>
-        <extracomment>&quot;<byte value="xd"/>
-&quot; breaks the line in the box; keep both characters.</extracomment>
-        <translation>Количество копируемых шагов выходит за допустимый диапазон!<byte value="xd"/>
-Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
-    </message>
-    <message>
         <source>Choose a conf. and data file for Kelvo controller</source>
         <translation>Выберите файл конфигурации и данных контроллера Kelvo</translation>
     </message>
@@ -1287,26 +1372,6 @@ To accept corrected value press the Copy button again</source>
     <message>
         <source>Cannot write new language!</source>
         <translation>Не удалось сохранить выбранный язык!</translation>
-    </message>
-    <message>
-        <source>N / A</source>
-        <translation>н/д</translation>
-    </message>
-    <message>
-        <source>not used</source>
-        <translation>не используется</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not sent!</source>
-        <translation>Нет подключения!
-Конфигурация не отправлена!</translation>
-    </message>
-    <message>
-        <source>Not connected !
-Configuration not read!</source>
-        <translation>Нет подключения!
-Конфигурация не считана!</translation>
     </message>
     <message>
         <source>Take back the last change of the configuration</source>
@@ -1357,12 +1422,6 @@ Save them to a file first?</source>
         <translation>Пульт ДУ: инфракрасный пульт контроллера</translation>
     </message>
     <message>
-        <source>Reset the controller?
-It restarts and stops what it is doing.</source>
-        <translation>Перезапустить контроллер?
-Он перезапустится и прервёт текущую работу.</translation>
-    </message>
-    <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Обновить прошивку контроллера с %1 до %2?</translation>
     </message>
@@ -1373,16 +1432,6 @@ It restarts and stops what it is doing.</source>
     <message>
         <source>Operate the input now</source>
         <translation>Задействуйте вход сейчас</translation>
-    </message>
-    <message>
-        <source>The controller waits for its firmware: an upgrade did not end.
-Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
-        <translation>Контроллер ждёт прошивку: обновление не завершено.
-Запустите «Обновить прошивку Kelvo» ещё раз с файлом обновления, чтобы завершить его.</translation>
-    </message>
-    <message>
-        <source>Kelvo controller found: press Connect</source>
-        <translation>Найден контроллер Kelvo: нажмите «Подключить»</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -1435,22 +1484,6 @@ Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
     <message>
         <source>Preview</source>
         <translation>Просмотр</translation>
-    </message>
-    <message>
-        <source>Source step</source>
-        <translation>Исходный шаг</translation>
-    </message>
-    <message>
-        <source>Destination step</source>
-        <translation>Целевой шаг</translation>
-    </message>
-    <message>
-        <source>Kind of input to simulate</source>
-        <translation>Вид входа для имитации</translation>
-    </message>
-    <message>
-        <source>Number of the input or key to simulate</source>
-        <translation>Номер входа или кнопки для имитации</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include "dialogs/reconnectdialog.h"
 #include "model/savedstate.h"
 #include "shell/devicejobcontrols.h"
-#include "shell/gui_class.h"
 #include "shell/queuedinputdrop.h"
 #include "statusarea.h"
 
@@ -116,7 +115,7 @@ bool CommandColumn::deviceOpen()
 {
     if (kelvo.usbDevice.isOpen())
         return true;
-    prompts().critical(window, BoxTitles::usb(), gui_class::tr("Not connected!"));
+    prompts().critical(window, BoxTitles::usb(), tr("Not connected!"));
     return false;
 }
 
@@ -133,10 +132,9 @@ bool CommandColumn::refusedInLoader()
     // Connected, but neither live nor normal mode can be had: the loader is running.
     if (!kelvo.usbDevice.isOpen() || modesAvailable)
         return false;
-    prompts().warning(
-        window, BoxTitles::usb(),
-        gui_class::tr("The controller waits for its firmware: an upgrade did not end.\n"
-                      "Run \"Upgrade Kelvo\" again with the upgrade file to finish it."));
+    prompts().warning(window, BoxTitles::usb(),
+                      tr("The controller waits for its firmware: an upgrade did not end.\n"
+                         "Run \"Upgrade Kelvo\" again with the upgrade file to finish it."));
     return true;
 }
 
@@ -149,11 +147,11 @@ void CommandColumn::connectOrDisconnect()
     if (!kelvo.usbDevice.isOpen()) {
         connectingDialog = std::make_unique<QDialog>(window);
         connectingDialog->setModal(true);
-        connectingDialog->setWindowTitle(gui_class::tr("Connecting ..."));
+        connectingDialog->setWindowTitle(tr("Connecting ..."));
         connectingDialog->setAutoFillBackground(true);
         connectingDialog->resize(360, 120);
-        auto *label = new QLabel(gui_class::tr("Wait until connection is estabilished ..."),
-                                 connectingDialog.get());
+        auto *label
+            = new QLabel(tr("Wait until connection is estabilished ..."), connectingDialog.get());
         label->setGeometry(10, 40, 340, 24);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(QFont(QStringLiteral("Helvetica"), 12));
@@ -211,10 +209,9 @@ void CommandColumn::reset()
     const auto job = deviceJob();
     // A reset ends whatever the controller is doing, a running program or show included.
     if (kelvo.usbDevice.isOpen()
-        && prompts().message(
-               Prompts::Kind::Question, window, BoxTitles::usb(),
-               gui_class::tr("Reset the controller?\nIt restarts and stops what it is doing."),
-               Prompts::Yes | Prompts::No, Prompts::Yes)
+        && prompts().message(Prompts::Kind::Question, window, BoxTitles::usb(),
+                             tr("Reset the controller?\nIt restarts and stops what it is doing."),
+                             Prompts::Yes | Prompts::No, Prompts::Yes)
             != Prompts::Yes)
         return;
     if (kelvo.usbDevice.isOpen()) {
@@ -263,8 +260,7 @@ void CommandColumn::normalMode()
 void CommandColumn::sendConfiguration()
 {
     const auto job = deviceJob();
-    if (!connectedElse(gui_class::tr("Not connected !\nConfiguration not sent!"))
-        || refusedInLoader())
+    if (!connectedElse(tr("Not connected !\nConfiguration not sent!")) || refusedInLoader())
         return;
     normalMode(); // live values must not mix with the transfer
     if (kelvo.send_alldata())
@@ -276,8 +272,8 @@ void CommandColumn::sendConfiguration()
 void CommandColumn::readConfiguration()
 {
     const auto job = deviceJob();
-    if (!connectedElse(gui_class::tr("Not connected !\nConfiguration not read!"))
-        || refusedInLoader() || !mayReplaceWork())
+    if (!connectedElse(tr("Not connected !\nConfiguration not read!")) || refusedInLoader()
+        || !mayReplaceWork())
         return;
     normalMode();
     if (kelvo.read_alldata())

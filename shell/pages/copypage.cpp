@@ -5,7 +5,6 @@
 #include "controller/kelvo_controller_class.h"
 #include "model/configcopy.h"
 #include "model/configlayout.h"
-#include "shell/gui_class.h"
 #include "ui_copypage.h"
 
 #include <algorithm>
@@ -21,7 +20,7 @@ constexpr int programCount = ConfigLayout::PageCount - 1;
 // The page's texts are the window's and keep their translations.
 QString refusing()
 {
-    return gui_class::tr("Refusing !");
+    return CopyPage::tr("Refusing !");
 }
 
 // Runs of the count box's value from src and dst must end by last; a run that does not is
@@ -42,7 +41,7 @@ bool runsFit(QWidget *parent, int src, int dst, int last, QSpinBox *countBox,
     }
     if (sameArea && runsOverlap(src, dst, n)) {
         prompts().warning(parent, refusing(),
-                          gui_class::tr("Source and destination ranges intersects !"));
+                          CopyPage::tr("Source and destination ranges intersects !"));
         fit = false;
     }
     return fit;
@@ -57,7 +56,7 @@ void copyInImage(ConfigDocument &document, const std::function<void(u8 *image)> 
 void refuseSame(QWidget *parent)
 {
     prompts().warning(parent, refusing(),
-                      gui_class::tr("Source and destination shouldn't be the same !"));
+                      CopyPage::tr("Source and destination shouldn't be the same !"));
 }
 
 } // namespace
@@ -88,8 +87,8 @@ CopyPage::CopyPage(kelvo_controller_class &kelvo, QWidget *parent)
     for (const auto &[label, control] : buddies)
         label->setBuddy(control);
     // Both step boxes of the copy are captioned "step"; the name says which.
-    ui->sbSrcStep->setAccessibleName(gui_class::tr("Source step"));
-    ui->sbDstStep->setAccessibleName(gui_class::tr("Destination step"));
+    ui->sbSrcStep->setAccessibleName(tr("Source step"));
+    ui->sbDstStep->setAccessibleName(tr("Destination step"));
 
     logConnection(connect(ui->rbCopyPgm, &QRadioButton::toggled, this, &CopyPage::modiCopyPgm));
     logConnection(connect(ui->btnCopySc, &QPushButton::clicked, this, &CopyPage::copyScenes));
@@ -129,8 +128,8 @@ void CopyPage::copyScenes()
     }
     if (runsFit(window(), src, dst, StepsPerPage, ui->sbNoSc,
                 //: "\r\n" breaks the line in the box; keep both characters.
-                gui_class::tr("Number of scenes to copy exceeds possible range !\r\nTo accept "
-                              "corrected value press the Copy button again"),
+                tr("Number of scenes to copy exceeds possible range !\r\nTo accept "
+                   "corrected value press the Copy button again"),
                 true))
         copyInImage(kelvo.document(), [&](u8 *image) {
             ConfigCopy::copyScenes(image, src - 1, dst - 1, ui->sbNoSc->value());
@@ -149,8 +148,8 @@ void CopyPage::copyProgs()
         }
         if (runsFit(window(), srcPgm, dstPgm, programCount, ui->sbNoPgms,
                     //: "\r\n" breaks the line in the box; keep both characters.
-                    gui_class::tr("Number of programs to copy exceeds possible range !\r\nTo "
-                                  "accept corrected value press the Copy button again"),
+                    tr("Number of programs to copy exceeds possible range !\r\nTo "
+                       "accept corrected value press the Copy button again"),
                     true))
             copyInImage(kelvo.document(), [&](u8 *image) {
                 ConfigCopy::copyPrograms(image, srcPgm, dstPgm, ui->sbNoPgms->value());
@@ -166,8 +165,8 @@ void CopyPage::copyProgs()
     }
     if (runsFit(window(), srcStep, dstStep, StepsPerPage, ui->sbNoPgms,
                 //: "\r\n" breaks the line in the box; keep both characters.
-                gui_class::tr("Number of steps to copy exceeds possible range !\r\nTo accept "
-                              "corrected value press the Copy button again"),
+                tr("Number of steps to copy exceeds possible range !\r\nTo accept "
+                   "corrected value press the Copy button again"),
                 srcPgm == dstPgm))
         copyInImage(kelvo.document(), [&](u8 *image) {
             ConfigCopy::copySteps(image, srcPgm, srcStep - 1, dstPgm, dstStep - 1,

@@ -7,7 +7,6 @@
 #include "editors/mytimeedit.h"
 #include "model/configlayout.h"
 #include "model/devicetime.h"
-#include "shell/gui_class.h"
 #include "ui_othersettingspage.h"
 
 #include <QSignalBlocker>
@@ -33,11 +32,9 @@ OtherSettingsPage::OtherSettingsPage(kelvo_controller_class &kelvo, QWidget *par
         l->setGeometry(geometry);
         return l;
     };
-    firstChannelLabel
-        = label(gui_class::tr("First channel :"), "lbFirstChannel", QRect(30, 240, 120, 18));
-    lastChannelLabel
-        = label(gui_class::tr("Last channel :"), "lbLastChannel", QRect(220, 240, 120, 18));
-    riseTimeLabel = label(gui_class::tr("Rise time"), "lbRiseTime", QRect(70, 280, 120, 18));
+    firstChannelLabel = label(tr("First channel :"), "lbFirstChannel", QRect(30, 240, 120, 18));
+    lastChannelLabel = label(tr("Last channel :"), "lbLastChannel", QRect(220, 240, 120, 18));
+    riseTimeLabel = label(tr("Rise time"), "lbRiseTime", QRect(70, 280, 120, 18));
 
     for (int i = 0; i < 3; ++i) {
         specialColumns[i] = std::make_unique<admx_slider_widget>(-1 - i, 60 + 120 * i, 20, group);
@@ -59,8 +56,8 @@ OtherSettingsPage::OtherSettingsPage(kelvo_controller_class &kelvo, QWidget *par
 
     ui->sbSetValue->setRange(-1, 31);
     ui->sbSetValue->setValue(-1);
-    ui->cbInputType->addItem(gui_class::tr("Standard input"));
-    ui->cbInputType->addItem(gui_class::tr("RCU key"));
+    ui->cbInputType->addItem(tr("Standard input"));
+    ui->cbInputType->addItem(tr("RCU key"));
     ui->sbInputNo->setRange(1, 8);
 
     // A label read out with its control: Qt names the control after its buddy.
@@ -69,9 +66,9 @@ OtherSettingsPage::OtherSettingsPage(kelvo_controller_class &kelvo, QWidget *par
     lastChannelLabel->setBuddy(lastChannelBox);
     riseTimeLabel->setBuddy(specialRiseEdit);
     // The simulator's group title alone would name both of its boxes.
-    ui->cbInputType->setAccessibleName(gui_class::tr("Kind of input to simulate"));
-    ui->sbInputNo->setAccessibleName(gui_class::tr("Number of the input or key to simulate"));
-    const QString rcu = gui_class::tr("RCU: the controller's infra-red remote control");
+    ui->cbInputType->setAccessibleName(tr("Kind of input to simulate"));
+    ui->sbInputNo->setAccessibleName(tr("Number of the input or key to simulate"));
+    const QString rcu = tr("RCU: the controller's infra-red remote control");
     for (QWidget *w :
          std::initializer_list<QWidget *> {ui->gbSysAdr, ui->btnAcceptAdr, ui->btnGetRcu})
         w->setToolTip(rcu);
@@ -161,9 +158,9 @@ void OtherSettingsPage::loadSpecialScene()
 void OtherSettingsPage::showAddress(int address)
 {
     if (address < 0)
-        ui->lbGotValue->setText(gui_class::tr("N / A"));
+        ui->lbGotValue->setText(tr("N / A"));
     else if (address > MaxRcuSysAddr)
-        ui->lbGotValue->setText(gui_class::tr("not used"));
+        ui->lbGotValue->setText(tr("not used"));
     else
         ui->lbGotValue->setText(QString::number(address));
 }

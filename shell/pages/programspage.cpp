@@ -6,7 +6,6 @@
 #include "editors/program_conf_widget.h"
 #include "model/configlayout.h"
 #include "model/programshape.h"
-#include "shell/gui_class.h"
 #include "ui_programspage.h"
 
 #include <QCheckBox>
@@ -29,7 +28,7 @@ ProgramsPage::ProgramsPage(kelvo_controller_class &kelvo, QWidget *parent)
     programTable->setProgramNumber(1);
 
     // The window's texts keep their translations.
-    stepCountLabel = new QLabel(gui_class::tr("Number of steps in program:"), this);
+    stepCountLabel = new QLabel(tr("Number of steps in program:"), this);
     stepCountLabel->setObjectName(QStringLiteral("lbStepCount"));
     stepCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stepCountLabel->setGeometry(150, 500, 240, 20);
@@ -41,23 +40,23 @@ ProgramsPage::ProgramsPage(kelvo_controller_class &kelvo, QWidget *parent)
     // Every count reshapes the program: "12" typed must not make a 1-step program on the way.
     stepCountBox->setKeyboardTracking(false);
 
-    continuedBox = new QCheckBox(gui_class::tr("Continued"), this);
+    continuedBox = new QCheckBox(tr("Continued"), this);
     continuedBox->setObjectName(QStringLiteral("cbContinued"));
     continuedBox->setGeometry(450, 500, 120, 20);
 
-    loopBox = new QCheckBox(gui_class::tr("Loop"), this);
+    loopBox = new QCheckBox(tr("Loop"), this);
     loopBox->setObjectName(QStringLiteral("cbLoop"));
     loopBox->setGeometry(590, 500, 150, 20);
 
-    editStepButton = new QPushButton(gui_class::tr("Edit step"), this);
+    editStepButton = new QPushButton(tr("Edit step"), this);
     editStepButton->setObjectName(QStringLiteral("pbEditStep"));
     editStepButton->setGeometry(145, 445, 90, 25);
 
-    insertStepButton = new QPushButton(gui_class::tr("Insert"), this);
+    insertStepButton = new QPushButton(tr("Insert"), this);
     insertStepButton->setObjectName(QStringLiteral("pbInsertStep"));
     insertStepButton->setGeometry(490, 445, 90, 25);
 
-    deleteStepButton = new QPushButton(gui_class::tr("Delete"), this);
+    deleteStepButton = new QPushButton(tr("Delete"), this);
     deleteStepButton->setObjectName(QStringLiteral("pbDeleteStep"));
     deleteStepButton->setGeometry(610, 445, 90, 25);
 

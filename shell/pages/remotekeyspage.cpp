@@ -4,7 +4,6 @@
 #include "controller/kelvo_controller_class.h"
 #include "editors/funcsetter.h"
 #include "model/configlayout.h"
-#include "shell/gui_class.h"
 #include "ui_remotekeyspage.h"
 
 using namespace ConfigLayout;
@@ -19,7 +18,7 @@ RemoteKeysPage::RemoteKeysPage(kelvo_controller_class &kelvo, QWidget *parent)
     remoteKeyTable->setObjectName(QStringLiteral("remoteKeyTable"));
     remoteKeyTable->setGeometry(10, 20, 821, 507);
     // The window's texts keep their translations.
-    ui->btnRcFromDev->setToolTip(gui_class::tr("RCU: the controller's infra-red remote control"));
+    ui->btnRcFromDev->setToolTip(tr("RCU: the controller's infra-red remote control"));
     logConnection(
         connect(ui->btnRcFromDev, &QPushButton::clicked, this, &RemoteKeysPage::learnRequested));
 }

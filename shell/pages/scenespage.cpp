@@ -5,7 +5,6 @@
 #include "editors/admx32_sliders_widget.h"
 #include "editors/admx_slider_widget.h"
 #include "editors/mytimeedit.h"
-#include "shell/gui_class.h"
 #include "ui_scenespage.h"
 
 #include <QCheckBox>
@@ -20,7 +19,7 @@ ScenesPage::ScenesPage(kelvo_controller_class &kelvo, QWidget *parent)
     ui->setupUi(this);
     ui->sbProgram->setMaximum(8);
     // The window's texts keep their translations.
-    ui->sbProgram->setPrefix(gui_class::tr("Program "));
+    ui->sbProgram->setPrefix(tr("Program "));
     ui->sbStep->setRange(1, 16);
     sceneEditor
         = std::make_unique<admx32_sliders_widget>(kelvo.document(), kelvo.liveOutput(), this);

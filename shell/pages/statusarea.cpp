@@ -1,7 +1,6 @@
 #include "statusarea.h"
 
 #include "editors/readablecolour.h"
-#include "shell/gui_class.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,9 +16,9 @@ StatusArea::StatusArea(const Labels &labels, QStatusBar *statusBar, QWidget *win
 
 void StatusArea::showDisconnected()
 {
-    labels.connection->setText(gui_class::tr("Disconnected"));
+    labels.connection->setText(tr("Disconnected"));
     showConnectionColour(Disconnected);
-    labels.connect->setText(gui_class::tr("Connect to Kelvo"));
+    labels.connect->setText(tr("Connect to Kelvo"));
     labels.serial->setText(QStringLiteral("S/N ----"));
     labels.firmware->setText(QStringLiteral("F/W ----"));
     showMode(Mode::Normal);
@@ -27,11 +26,11 @@ void StatusArea::showDisconnected()
 
 void StatusArea::showConnected(const QString &serial, const QString &firmware)
 {
-    labels.connection->setText(gui_class::tr("Connected"));
+    labels.connection->setText(tr("Connected"));
     showConnectionColour(Connected);
     if (statusBar->currentMessage() == controllerFoundMessage())
         statusBar->clearMessage();
-    labels.connect->setText(gui_class::tr("Disconnect Kelvo"));
+    labels.connect->setText(tr("Disconnect Kelvo"));
     labels.serial->setText(serial);
     labels.firmware->setText(firmware);
 }
@@ -40,13 +39,13 @@ void StatusArea::showMode(Mode mode)
 {
     switch (mode) {
     case Mode::Normal:
-        labels.mode->setText(gui_class::tr("Normal"));
+        labels.mode->setText(tr("Normal"));
         break;
     case Mode::Live:
-        labels.mode->setText(gui_class::tr("Live"));
+        labels.mode->setText(tr("Live"));
         break;
     case Mode::Upgrade:
-        labels.mode->setText(gui_class::tr("Upgrade"));
+        labels.mode->setText(tr("Upgrade"));
         break;
     }
 }
@@ -58,7 +57,7 @@ void StatusArea::showControllerFound()
 
 QString StatusArea::controllerFoundMessage()
 {
-    return gui_class::tr("Kelvo controller found: press Connect");
+    return tr("Kelvo controller found: press Connect");
 }
 
 void StatusArea::showWaitHint(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 class QLabel;
@@ -13,6 +14,8 @@ class QWidget;
 // The labels are the form's, where the layout has them; this class fills them.
 class StatusArea
 {
+    Q_DECLARE_TR_FUNCTIONS(StatusArea)
+
 public:
     struct Labels
     {

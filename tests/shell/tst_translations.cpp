@@ -143,10 +143,10 @@ void tst_Translations::compiledTranslationIsUsed_data()
                           << "MainWindow"
                           << "Settings"
                           << "Ustawienia";
-    QTest::newRow("window") << "pl"
-                            << "gui_class"
-                            << "Connected"
-                            << "Połączony";
+    QTest::newRow("status area") << "pl"
+                                 << "StatusArea"
+                                 << "Connected"
+                                 << "Połączony";
     QTest::newRow("controller") << "pl"
                                 << "kelvo_controller_class"
                                 << "Read configuration\nSucessfull!"
@@ -157,7 +157,7 @@ void tst_Translations::compiledTranslationIsUsed_data()
                                     << "Brak akcji";
     QTest::newRow("with a carriage return")
         << "pl"
-        << "gui_class"
+        << "CopyPage"
         << "Number of steps to copy exceeds possible range !\r\nTo accept corrected value press "
            "the Copy button again"
         << "Liczba kroków do skopiowania przekracza możliwy zakres !\r\nAby przyjąć poprawioną "
@@ -167,7 +167,7 @@ void tst_Translations::compiledTranslationIsUsed_data()
                                             << "Read configuration\nSucessfull!"
                                             << "Read configuration\nSuccessful!";
     QTest::newRow("English keeps the rest") << "en"
-                                            << "gui_class"
+                                            << "StatusArea"
                                             << "Connected"
                                             << "Connected";
     QTest::newRow("German") << "de"
