@@ -4,10 +4,10 @@
 #include "common/prompts.h"
 #include "controller/boxtitles.h"
 #include "controller/kelvo_controller_class.h"
+#include "devicejobcontrols.h"
 #include "dialogs/reconnectdialog.h"
 #include "model/savedstate.h"
-#include "shell/devicejobcontrols.h"
-#include "shell/queuedinputdrop.h"
+#include "queuedinputdrop.h"
 #include "statusarea.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 
 #include "device/kelvoprotocol.h"
 #include "shell/appstate.h"
-#include "shell/devicejobcontrols.h"
+#include "shell/pages/devicejobcontrols.h"
 #include "shell/qtprompts.h"
 #include "support/configfilefixtures.h"
 #include "support/unplugsweep.h"
