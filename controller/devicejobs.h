@@ -90,7 +90,7 @@ public:
     // the controller has done it. Refused, without a word, for any other value.
     JobResult setSysAddress(u8 address);
     // Makes the controller act as if input (type 0) or remote key (type 1) `number` was operated.
-    void simulateInput(int type, int number);
+    JobResult simulateEvent(int type, int number);
     // A firmware version as the program shows it: major and minor as signed numbers, the minor
     // padded to two digits, then the core: 1.05a, 2.12b.
     static QString versionText(qint8 major, qint8 minor, char core);
@@ -117,8 +117,15 @@ public:
     // The controller's configuration into `into` (ImageSize bytes), which is only written when
     // the whole configuration arrived.
     JobResult readConfiguration(u8 *into);
-    // The controller restarts (with a new configuration or firmware) and is connected again.
-    void restartController();
+    // The controller restarts: it leaves the bus, and the link is closed (also when it still
+    // answers after every request: a WrongAnswer, "Control error !").
+    JobResult resetController();
+    // The controller restarts (with a new configuration or firmware) and is connected again; the
+    // reset's result.
+    JobResult restartController();
+    // Writes the controller's serial number (8 bytes); done once the controller has stored it,
+    // which it takes in at its next start.
+    JobResult writeSerialNumber(const char *sn);
     // The upgrade file checked (against the controller's version too), then sent or compared;
     // a question whose answer `answers` gives is not asked.
     JobResult runFirmwareJob(const QString &fileName, bool upgrade,
@@ -131,8 +138,6 @@ signals:
     void setConnectionStatus(bool);
 
 public slots:
-    void sendReset();
-    int sendSN(char *sn);
     void setConnection(bool connection);
     int ch_mode(int t);
     // One channel's level on the wire, in live mode only.

@@ -182,27 +182,28 @@ int DeviceJobs::enterLoaderMode()
     return (waitStatusSet(ST_MODE_LOADER, 1) & ST_MODE_LOADER) ? 0 : -1;
 }
 
-void DeviceJobs::sendReset()
+JobResult DeviceJobs::resetController()
 {
-    if (!connected) {
-        prompts().critical(dialogParent, BoxTitles::usb(), tr("Not connected !"));
-        return;
-    }
+    if (!connected)
+        return JobResult::failed(JobResult::Outcome::NotConnected, tr("Not connected !"),
+                                 Prompts::Kind::Critical, BoxTitles::usb());
     bool gone = false;
     for (int attempt = 0; attempt < ResetAttempts && !gone; ++attempt) {
         usbDevice.controlOut(REQ_RESET, 0, 0, nullptr, 0); // the controller leaves the bus
         u16 status = 0;
         gone = !readStatus(status);
     }
-    if (!gone)
-        prompts().warning(dialogParent, BoxTitles::usb(), tr("Control error !"));
     setConnection(false);
+    if (!gone)
+        return JobResult::failed(JobResult::Outcome::WrongAnswer, tr("Control error !"),
+                                 Prompts::Kind::Warning, BoxTitles::usb());
+    return JobResult::done();
 }
 
-int DeviceJobs::sendSN(char *sn)
+JobResult DeviceJobs::writeSerialNumber(const char *sn)
 {
     if (!connected)
-        return -1;
+        return JobResult::failed(JobResult::Outcome::NotConnected);
     bool sent = false;
     for (int attempt = 0; attempt < SerialWriteAttempts && !sent; ++attempt) {
         pause100();
@@ -211,11 +212,10 @@ int DeviceJobs::sendSN(char *sn)
             == SerialNumberBytes;
     }
     if (!sent)
-        return -1;
-    if (waitDone() != 0)
-        return -1;
-    sendReset(); // the controller restarts with its new number
-    return 0;
+        return JobResult::failed(JobResult::Outcome::WrongAnswer);
+    if (waitDone() != 0) // the link error was the report
+        return JobResult::failed(JobResult::Outcome::LinkLost);
+    return JobResult::done();
 }
 
 void DeviceJobs::trapSlot(QModelIndex, QModelIndex)

@@ -169,11 +169,12 @@ JobResult DeviceJobs::setSysAddress(u8 address)
     return waitForDevice(tr("Remote control :"));
 }
 
-void DeviceJobs::simulateInput(int type, int number)
+JobResult DeviceJobs::simulateEvent(int type, int number)
 {
     for (int send = 0; send < SimulateSends; ++send) {
         if (usbDevice.controlOut(REQ_SIMULATE, type, number, nullptr, 0) >= 0)
-            return;
+            return JobResult::done();
     }
-    prompts().warning(dialogParent, BoxTitles::usb(), tr("Control error !"));
+    return JobResult::failed(JobResult::Outcome::WrongAnswer, tr("Control error !"),
+                             Prompts::Kind::Warning, BoxTitles::usb());
 }

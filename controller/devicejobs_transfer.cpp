@@ -112,13 +112,14 @@ JobResult DeviceJobs::writeConfiguration(const u8 *from)
     return result;
 }
 
-void DeviceJobs::restartController()
+JobResult DeviceJobs::restartController()
 {
-    sendReset();
+    const JobResult reset = resetController();
     for (int attempt = 0; attempt < ReconnectAttempts && !connected; ++attempt) {
         pause100();
         setConnection(true);
     }
+    return reset;
 }
 
 bool DeviceJobs::waitReadReady()

@@ -58,6 +58,24 @@ bool kelvo_controller_class::reportedDone(const JobResult &result)
     return result.ok();
 }
 
+void kelvo_controller_class::sendReset()
+{
+    reported(resetController());
+}
+
+int kelvo_controller_class::sendSN(char *sn)
+{
+    if (!writeSerialNumber(sn).ok())
+        return -1;
+    sendReset(); // the controller restarts with its new number
+    return 0;
+}
+
+void kelvo_controller_class::simulateInput(int type, int number)
+{
+    reported(simulateEvent(type, number));
+}
+
 int kelvo_controller_class::learnKey(bool remote)
 {
     return reported(learnNext(remote));
@@ -93,7 +111,7 @@ bool kelvo_controller_class::send_alldata()
         prompts().information(dialogParent, BoxTitles::result(),
                               //: The blanks centre the second line in the box; keep the line break.
                               tr("Write configuration\n     Sucessfull!"));
-        restartController(); // the controller restarts with the new configuration
+        reported(restartController()); // the controller restarts with the new configuration
         return true;
     }
     prompts().critical(dialogParent, BoxTitles::result(), tr("Write configuration\n     Failed!"));

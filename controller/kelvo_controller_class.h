@@ -56,11 +56,19 @@ public:
     void upgradeFirmware(const QString &fileName, bool upgrade,
                          const FirmwareJobOptions &answers = {});
 
+    // Makes the controller act as if input (type 0) or remote key (type 1) `number` was
+    // operated; a failure is reported in a box.
+    void simulateInput(int type, int number);
+
 signals:
     void readFileFinished();
     void readKelvoFinished();
 
 public slots:
+    // The controller restarts and the link is closed; a failure is reported in a box.
+    void sendReset();
+    // Writes the serial number, then restarts the controller; 0 when it was stored, else -1.
+    int sendSN(char *sn);
     void ClearConfig(u16 co);
     void ClearConfig();
     // These four report in boxes and return whether the image is now in the file or controller

@@ -370,6 +370,15 @@ public:
         return true;
     }
 
+    // The controller restarts with what it now holds; a reset it did not take is told as the
+    // window tells it.
+    void restart()
+    {
+        const JobResult reset = kelvo.restartController();
+        if (!reset.detail.isEmpty())
+            ::prompts().message(reset.detailKind, nullptr, reset.detailTitle, reset.detail);
+    }
+
     // The report for a job that did not end well.
     void jobFailed(const JobResult &result, const QString &doing, const QString &afterwards = {})
     {
@@ -779,7 +788,7 @@ int restore(Session &session)
                    QStringLiteral("stopped at once; %1 is written but may not have restarted "
                                   "with it: switch it off and on")
                        .arg(session.who()));
-    session.kelvo.restartController(); // it runs with the new configuration
+    session.restart(); // it runs with the new configuration
     session.report.text
         = QStringLiteral("%1 now runs with %2\n").arg(session.who(), shown(fileName));
     return session.conclude();
@@ -865,7 +874,7 @@ int firmwareJob(Session &session, bool upgrade)
     session.firmwareStarted = result.started;
     // A verify leaves the firmware as it was: it can run again whatever the outcome.
     if (!upgrade && result.started && !result.ok())
-        session.kelvo.restartController();
+        session.restart();
     const Ending ending = endingOf(result.outcome);
     if (ending == Ending::Differs) {
         // Compared to the end: nothing went wrong with the link.
@@ -905,7 +914,7 @@ int firmwareJob(Session &session, bool upgrade)
         QStringLiteral("stopped at once; %1 may not have restarted: switch it off "
                        "and on")
             .arg(session.who()));
-    session.kelvo.restartController(); // it runs its firmware again
+    session.restart(); // it runs its firmware again
     session.report.text = upgrade
         ? QStringLiteral("%1 now runs %2\n").arg(session.who(), shown(fileName))
         : QStringLiteral("%1 holds the firmware of %2\n").arg(session.who(), shown(fileName));

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace ConfigLayout;
@@ -52,8 +53,8 @@ private slots:
     void firmwareAnswersGivenAreNotAsked();
     void files_data();
     void files();
-    void settingsReportThroughTheirResult_data();
-    void settingsReportThroughTheirResult();
+    void shortJobsReportThroughTheirResult_data();
+    void shortJobsReportThroughTheirResult();
 
 private:
     QTemporaryDir dir;
@@ -375,11 +376,14 @@ void tst_Jobs::files()
              qPrintable(result.detail));
 }
 
-void tst_Jobs::settingsReportThroughTheirResult_data()
+void tst_Jobs::shortJobsReportThroughTheirResult_data()
 {
-    QTest::addColumn<int>("job"); // 0 learn an input, 1 read the address, 2 set the address
+    // 0 learn an input, 1 read the address, 2 set the address, 3 reset, 4 simulate input 3, 5
+    // simulate input 9 (there is none)
+    QTest::addColumn<int>("job");
     QTest::addColumn<bool>("connected");
-    QTest::addColumn<u8>("failure"); // a request the controller fails, 0: none
+    // A request the controller fails, 0: none; REQ_RESET: it stays on the bus after each.
+    QTest::addColumn<u8>("failure");
     QTest::addColumn<int>("pressed"); // the input operated while it waits, -1: none
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("value");
@@ -409,11 +413,21 @@ void tst_Jobs::settingsReportThroughTheirResult_data()
     QTest::newRow("address: set, not connected")
         << 2 << false << u8(0) << -1 << int(O::Refused) << -1 << ""
         << "";
+    QTest::newRow("reset") << 3 << true << u8(0) << -1 << int(O::Done) << -1 << ""
+                           << "";
+    QTest::newRow("reset: not connected")
+        << 3 << false << u8(0) << -1 << int(O::NotConnected) << -1 << usb << "Not connected !";
+    QTest::newRow("reset: the controller stays")
+        << 3 << true << REQ_RESET << -1 << int(O::WrongAnswer) << -1 << usb << "Control error !";
+    QTest::newRow("simulate") << 4 << true << u8(0) << -1 << int(O::Done) << -1 << ""
+                              << "";
+    QTest::newRow("simulate: refused by the controller")
+        << 5 << true << u8(0) << -1 << int(O::WrongAnswer) << -1 << usb << "Control error !";
 }
 
 // The service asks nothing and shows nothing: what went wrong is the result's, for the window's
 // box or kelvoctl's message.
-void tst_Jobs::settingsReportThroughTheirResult()
+void tst_Jobs::shortJobsReportThroughTheirResult()
 {
     QFETCH(int, job);
     QFETCH(bool, connected);
@@ -431,12 +445,20 @@ void tst_Jobs::settingsReportThroughTheirResult()
         QVERIFY(rig.connect());
     if (pressed >= 0)
         rig.device->queuePress(SimulatedController::PressKind::Input, pressed, 2000);
-    if (failure)
+    if (failure == REQ_RESET)
+        rig.device->faults.ignoreReset = true;
+    else if (failure)
         rig.device->faults.errorOnRequest.append(failure);
 
-    const JobResult result = job == 0 ? rig.kelvo.learnNext(false)
-        : job == 1                    ? rig.kelvo.querySysAddress()
-                                      : rig.kelvo.setSysAddress(7);
+    const std::function<JobResult()> jobs[] = {
+        [&] { return rig.kelvo.learnNext(false); },
+        [&] { return rig.kelvo.querySysAddress(); },
+        [&] { return rig.kelvo.setSysAddress(7); },
+        [&] { return rig.kelvo.resetController(); },
+        [&] { return rig.kelvo.simulateEvent(EVENT_INPUT, 2); },
+        [&] { return rig.kelvo.simulateEvent(EVENT_INPUT, 8); },
+    };
+    const JobResult result = jobs[job]();
 
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.ok() ? result.value : -1, value);
