@@ -199,6 +199,7 @@ WindowPage *gui_class::shownPage()
 
 void gui_class::refresh()
 {
+    shownPageWaits = false;
     if (WindowPage *page = shownPage()) {
         page->refresh();
         page->showOnController();

@@ -3,11 +3,8 @@
 #include "common/types.h"
 #include "showpreviewwindow.h"
 
-#include <QList>
 #include <QMainWindow>
 
-#include <array>
-#include <functional>
 #include <memory>
 
 class CommandColumn;
@@ -207,7 +204,7 @@ private:
     ProgramsPage *programsPage = nullptr;
     CopyPage *copyPage = nullptr;
 
-    // The page on screen is built just after the window first appears, so that it appears
-    // sooner; until then it is built when first asked for.
+    // The page on screen is built just after the window first appears, so that the window
+    // appears sooner; or before, when something shows it first.
     bool shownPageWaits = true;
 };
