@@ -2,9 +2,11 @@
 // and file-dialog filters the program shows.
 
 #include "common/clock.h"
+#include "common/pausedconnection.h"
 #include "common/prompts.h"
 #include "common/unattendedprompts.h"
 #include "shell/qtprompts.h"
+#include "support/debugcapture.h"
 #include "support/scriptedprompts.h"
 #include "support/virtualclock.h"
 
@@ -13,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +33,23 @@ private slots:
     void unattendedPromptsAnswerWithoutWaiting();
     void qtNameFilter_data();
     void qtNameFilter();
+    void pausedConnectionSilencesOnlyItsSlot();
 };
+
+namespace {
+// Keeps the last value it was given.
+class Store : public QObject
+{
+public:
+    void take(int v)
+    {
+        value = v;
+        ++calls;
+    }
+    int value = -1;
+    int calls = 0;
+};
+} // namespace
 
 void tst_Seams::promptsNest()
 {
@@ -214,6 +233,28 @@ void tst_Seams::qtNameFilter()
     QFETCH(QString, filter);
     QFETCH(QString, expected);
     QCOMPARE(QtPrompts::qtNameFilter(filter), expected);
+}
+
+// A value set while the connection is paused does not reach that slot, while other listeners
+// hear it; afterwards the slot hears the next value once, and the connection made again is logged.
+void tst_Seams::pausedConnectionSilencesOnlyItsSlot()
+{
+    QSpinBox box;
+    Store store;
+    Store other;
+    QObject::connect(&box, &QSpinBox::valueChanged, &store, &Store::take);
+    QObject::connect(&box, &QSpinBox::valueChanged, &other, &Store::take);
+    DebugCapture debug;
+    {
+        const PausedConnection paused(&box, &QSpinBox::valueChanged, &store, &Store::take);
+        box.setValue(5);
+    }
+    QCOMPARE(store.calls, 0);
+    QCOMPARE(other.value, 5);
+    QCOMPARE(debug.lines, QStringList {QStringLiteral("O.K. !")});
+    box.setValue(6);
+    QCOMPARE(store.value, 6);
+    QCOMPARE(store.calls, 1);
 }
 
 QTEST_MAIN(tst_Seams)
