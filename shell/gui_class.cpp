@@ -8,6 +8,7 @@
 #include "lazyicon.h"
 #include "model/configlayout.h"
 #include "pages/commandcolumn.h"
+#include "pages/devicejobgate.h"
 #include "pages/statusarea.h"
 #include "pages/windowpage.h"
 #include "ui_mainwindow.h"

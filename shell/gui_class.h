@@ -9,6 +9,7 @@
 
 class CommandColumn;
 class CopyPage;
+class DeviceJobGate;
 class InputsPage;
 class kelvo_controller_class;
 class OtherSettingsPage;
@@ -112,7 +113,8 @@ protected:
 private:
     void createActions();
     void createMenus();
-    // The command column and the status labels, with the slots the buttons call.
+    // The command column and the status labels, and the gate that lets one device job run at a
+    // time.
     void buildCommandColumn();
     void connectFileControls();
     void connectConnectionControls();
@@ -195,6 +197,7 @@ private:
 
     ShowPreviewWindow *showPreview = nullptr;
     std::unique_ptr<StatusArea> status;
+    std::unique_ptr<DeviceJobGate> gate;
     std::unique_ptr<CommandColumn> column;
 
     InputsPage *inputsPage = nullptr;

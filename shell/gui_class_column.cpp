@@ -6,6 +6,7 @@
 #include "common/connectlog.h"
 #include "controller/kelvo_controller_class.h"
 #include "pages/commandcolumn.h"
+#include "pages/devicejobgate.h"
 #include "pages/statusarea.h"
 #include "ui_mainwindow.h"
 #include "worksession.h"
@@ -15,10 +16,11 @@ void gui_class::buildCommandColumn()
     status = std::make_unique<StatusArea>(
         StatusArea::Labels {ui->lbConn, ui->pbConnect, ui->lbSerial, ui->lbFirmWare, ui->lbWMode},
         statusBar(), this);
-    column = std::make_unique<CommandColumn>(kelvo, session->saved(), *status, this,
+    gate = std::make_unique<DeviceJobGate>(this);
+    gate->setJobActions({upgradeAct, verifyAct});
+    column = std::make_unique<CommandColumn>(kelvo, *gate, session->saved(), *status, this,
                                              [this] { return mayReplaceWork(); });
     connect(column.get(), &CommandColumn::refreshNeeded, this, &gui_class::refresh);
-    column->setJobActions({upgradeAct, verifyAct});
 }
 
 void gui_class::connectTransferControls()

@@ -5,7 +5,7 @@
 #include "common/prompts.h"
 #include "controller/boxtitles.h"
 #include "controller/kelvo_controller_class.h"
-#include "pages/commandcolumn.h"
+#include "pages/devicejobgate.h"
 
 #include <QAction>
 
@@ -35,7 +35,7 @@ QString chooseUpgradeFile(QWidget *window)
 
 void gui_class::slotMenuUpgradeUpgradeKelvo()
 {
-    const auto job = column->deviceJob();
+    const auto job = gate->deviceJob();
     const QString name = chooseUpgradeFile(this);
     if (!name.isEmpty())
         kelvo.upgradeFirmware(name, true);
@@ -43,7 +43,7 @@ void gui_class::slotMenuUpgradeUpgradeKelvo()
 
 void gui_class::slotMenuUpgradeVerify()
 {
-    const auto job = column->deviceJob();
+    const auto job = gate->deviceJob();
     const QString name = chooseUpgradeFile(this);
     if (!name.isEmpty())
         kelvo.upgradeFirmware(name, false);

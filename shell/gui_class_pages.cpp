@@ -4,8 +4,8 @@
 #include "gui_class.h"
 
 #include "common/connectlog.h"
-#include "pages/commandcolumn.h"
 #include "pages/copypage.h"
+#include "pages/devicejobgate.h"
 #include "pages/inputspage.h"
 #include "pages/othersettingspage.h"
 #include "pages/programspage.h"
@@ -77,7 +77,7 @@ WindowPage *gui_class::buildPage(QWidget *container)
     }
     place(page, container);
     showKeptView(page);
-    column->updateDeviceControls();
+    gate->updateDeviceControls();
     orderTabs();
     return page;
 }

@@ -1,19 +1,14 @@
 // The settings pages' controls that ask the controller: learning an input or key, the remote's
-// system address, the input simulator.
+// system address, the input simulator. The pages do the jobs, through the window's gate.
 
 #include "gui_class.h"
 
-#include "controller/kelvo_controller_class.h"
-#include "device/kelvoprotocol.h"
-#include "model/configlayout.h"
-#include "pages/commandcolumn.h"
+#include "pages/devicejobgate.h"
 #include "pages/inputspage.h"
 #include "pages/othersettingspage.h"
 #include "pages/remotekeyspage.h"
 #include "pages/statusarea.h"
 #include "ui_mainwindow.h"
-
-using namespace ConfigLayout;
 
 namespace {
 enum SettingsTab { InputsTab = 0, RemoteKeysTab = 1 };
@@ -23,57 +18,30 @@ enum MainTab { ScenesTab = 1 };
 void gui_class::selKeyDev()
 {
     const int page = ui->tabWidget_settings->currentIndex();
-    if (page != InputsTab && page != RemoteKeysTab)
-        return;
-    const auto job = column->deviceJob();
-    const bool remote = page == RemoteKeysTab;
-    const auto showLearned = [&](int row) {
-        if (remote)
-            remoteKeys().showLearned(row);
-        else
-            inputs().showLearned(row);
-    };
-    showLearned(-1);
-    if (kelvo.usbDevice.isOpen())
-        status->showWaitHint(remote ? tr("Press a key on the remote now")
-                                    : tr("Operate the input now"));
-    const int learned = kelvo.learnKey(remote);
-    status->showWaitHint(QString());
-    if (learned >= 0 && learned < (remote ? RcuKeyCount : InputCount))
-        showLearned(learned);
+    if (page == InputsTab)
+        inputs().learnFromController(*gate, *status);
+    else if (page == RemoteKeysTab)
+        remoteKeys().learnFromController(*gate, *status);
 }
 
 void gui_class::sysAdrFromDev()
 {
-    const auto job = column->deviceJob();
-    if (column->deviceOpen())
-        otherSettings().showAddress(kelvo.readSysAddress());
+    otherSettings().readAddressFromController(*gate);
 }
 
 void gui_class::sysAdr2Dev()
 {
-    const auto job = column->deviceJob();
-    // -1 ("not used") goes out as 255.
-    if (column->deviceOpen())
-        otherSettings().showAddress(kelvo.writeSysAddress(u8(otherSettings().addressToSend())));
+    otherSettings().sendAddressToController(*gate);
 }
 
 void gui_class::acceptRCUaddr()
 {
-    const auto job = column->deviceJob();
-    if (!column->deviceOpen())
-        return;
-    status->showWaitHint(tr("Press a key on the remote now"));
-    const int address = kelvo.writeSysAddress(ADDRESS_FROM_KEY);
-    status->showWaitHint(QString());
-    otherSettings().showAddress(address);
+    otherSettings().acceptAddressFromRemote(*gate, *status);
 }
 
 void gui_class::Wygeneruj()
 {
-    const auto job = column->deviceJob();
-    if (column->deviceOpen())
-        kelvo.simulateInput(otherSettings().simulatedKind(), otherSettings().simulatedNumber());
+    otherSettings().simulateOnController(*gate);
 }
 
 void gui_class::turnOnLiveButton()

@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>Nicht verbunden!</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>Der Controller wartet auf seine Firmware: ein Update wurde nicht beendet.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>Die Anzahl der zu kopierenden Schritte überschreitet den möglichen Bereich!<byte value="xd"/>
 Zum Übernehmen des korrigierten Werts erneut auf „Kopieren“ klicken</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Nicht verbunden!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
     <message>
         <source>Change</source>
         <translation>Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Jetzt den Eingang betätigen</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
         <source>not used</source>
         <translation>unbenutzt</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Jetzt eine Taste der Fernbedienung drücken</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ Zum Neuprogrammieren der gesamten Firmware wenden Sie sich an Ovra.</translation
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>FB: die Infrarot-Fernbedienung des Controllers</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Jetzt eine Taste der Fernbedienung drücken</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Zuerst in einer Datei speichern?</translation>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Controller von %1 auf %2 aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Jetzt eine Taste der Fernbedienung drücken</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Jetzt den Eingang betätigen</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

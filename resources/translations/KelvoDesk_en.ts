@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>Not connected!</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>The controller waits for its firmware: an upgrade did not end.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>Number of steps to copy exceeds possible range !<byte value="xd"/>
 To accept corrected value press the Copy button again</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Not connected!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ To reprogram all the firmware contact with Ovra.</translation>
     <message>
         <source>Change</source>
         <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Operate the input now</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ To reprogram all the firmware contact with Ovra.</translation>
         <source>not used</source>
         <translation>not used</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Press a key on the remote now</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ To reprogram all the firmware contact with Ovra.</translation>
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>RCU: the controller&apos;s infra-red remote control</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Press a key on the remote now</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Save them to a file first?</translation>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Upgrade the controller from %1 to %2?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Press a key on the remote now</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Operate the input now</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>¡Sin conexión!</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>El controlador espera su firmware: una actualización no terminó.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>¡El número de pasos a copiar excede el rango posible!<byte value="xd"/>
 Para aceptar el valor corregido, pulse de nuevo el botón Copiar.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>¡Sin conexión!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
     <message>
         <source>Change</source>
         <translation>cambio</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Accione ahora la entrada</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
         <source>not used</source>
         <translation>sin usar</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Pulse ahora una tecla del mando</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ Para reprogramar todo el firmware, contacte con Ovra.</translation>
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>Mando: el mando a distancia por infrarrojos del controlador</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Pulse ahora una tecla del mando</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Save them to a file first?</source>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>¿Actualizar el controlador de %1 a %2?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Pulse ahora una tecla del mando</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Accione ahora la entrada</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>Non connecté !</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>Le contrôleur attend son firmware : une mise à jour n&apos;est pas terminée.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>Le nombre de pas à copier dépasse la plage possible !<byte value="xd"/>
 Pour accepter la valeur corrigée, appuyez à nouveau sur le bouton Copier</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Non connecté !</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
     <message>
         <source>Change</source>
         <translation>modification</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Actionnez l&apos;entrée maintenant</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
         <source>not used</source>
         <translation>non utilisé</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Appuyez maintenant sur une touche de la télécommande</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ Pour reprogrammer tout le firmware, contactez Ovra.</translation>
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>Télécommande : la télécommande infrarouge du contrôleur</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Appuyez maintenant sur une touche de la télécommande</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Les enregistrer d&apos;abord dans un fichier ?</translation>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Mettre à jour le contrôleur de %1 vers %2 ?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Appuyez maintenant sur une touche de la télécommande</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Actionnez l&apos;entrée maintenant</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

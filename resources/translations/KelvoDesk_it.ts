@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>Nessuna connessione!</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>La centralina attende il firmware: un aggiornamento non è terminato.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>Il numero di passi da copiare supera l&apos;intervallo possibile!<byte value="xd"/>
 Per accettare il valore corretto premere di nuovo il pulsante Copia</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Nessuna connessione!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
     <message>
         <source>Change</source>
         <translation>modifica</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Azionare ora l&apos;ingresso</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
         <source>not used</source>
         <translation>non usato</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Premere ora un tasto del telecomando</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ Per riprogrammare l&apos;intero firmware contattare Ovra.</translation>
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>Telecomando: il telecomando a infrarossi della centralina</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Premere ora un tasto del telecomando</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Salvarle prima in un file?</translation>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Aggiornare la centralina da %1 a %2?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Premere ora un tasto del telecomando</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Azionare ora l&apos;ingresso</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

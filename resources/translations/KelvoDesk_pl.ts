@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>Brak połączenia!</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>Sterownik czeka na oprogramowanie: aktualizacja nie została ukończona.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>Liczba kroków do skopiowania przekracza możliwy zakres !<byte value="xd"/>
 Aby przyjąć poprawioną wartość, naciśnij ponownie przycisk Kopiuj</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Brak połączenia!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
     <message>
         <source>Change</source>
         <translation>zmianę</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Przełącz teraz wejście</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
         <source>not used</source>
         <translation>nieużywany</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Naciśnij teraz klawisz pilota</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ Aby przeprogramować całe oprogramowanie, skontaktuj się z Ovra.</translation>
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>RCU: pilot podczerwieni sterownika</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Naciśnij teraz klawisz pilota</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Czy najpierw zapisać je do pliku?</translation>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Zaktualizować sterownik z %1 do %2?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Naciśnij teraz klawisz pilota</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Przełącz teraz wejście</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

@@ -11,10 +11,6 @@
 <context>
     <name>CommandColumn</name>
     <message>
-        <source>Not connected!</source>
-        <translation>Нет подключения!</translation>
-    </message>
-    <message>
         <source>The controller waits for its firmware: an upgrade did not end.
 Run &quot;Upgrade Kelvo&quot; again with the upgrade file to finish it.</source>
         <translation>Контроллер ждёт прошивку: обновление не завершено.
@@ -92,6 +88,13 @@ To accept corrected value press the Copy button again</source>
 &quot; breaks the line in the box; keep both characters.</extracomment>
         <translation>Количество копируемых шагов выходит за допустимый диапазон!<byte value="xd"/>
 Чтобы принять исправленное значение, нажмите «Копировать» ещё раз.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceJobGate</name>
+    <message>
+        <source>Not connected!</source>
+        <translation>Нет подключения!</translation>
     </message>
 </context>
 <context>
@@ -301,6 +304,13 @@ To reprogram all the firmware contact with Ovra.</source>
     <message>
         <source>Change</source>
         <translation>изменение</translation>
+    </message>
+</context>
+<context>
+    <name>InputsPage</name>
+    <message>
+        <source>Operate the input now</source>
+        <translation>Задействуйте вход сейчас</translation>
     </message>
 </context>
 <context>
@@ -594,6 +604,10 @@ To reprogram all the firmware contact with Ovra.</source>
         <source>not used</source>
         <translation>не используется</translation>
     </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Нажмите сейчас кнопку пульта</translation>
+    </message>
 </context>
 <context>
     <name>ProgramTimelineView</name>
@@ -661,6 +675,10 @@ To reprogram all the firmware contact with Ovra.</source>
     <message>
         <source>RCU: the controller&apos;s infra-red remote control</source>
         <translation>Пульт ДУ: инфракрасный пульт контроллера</translation>
+    </message>
+    <message>
+        <source>Press a key on the remote now</source>
+        <translation>Нажмите сейчас кнопку пульта</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1442,6 @@ Save them to a file first?</source>
     <message>
         <source>Upgrade the controller from %1 to %2?</source>
         <translation>Обновить прошивку контроллера с %1 до %2?</translation>
-    </message>
-    <message>
-        <source>Press a key on the remote now</source>
-        <translation>Нажмите сейчас кнопку пульта</translation>
-    </message>
-    <message>
-        <source>Operate the input now</source>
-        <translation>Задействуйте вход сейчас</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>

@@ -4,16 +4,14 @@
 #include "common/prompts.h"
 #include "controller/boxtitles.h"
 #include "controller/kelvo_controller_class.h"
-#include "devicejobcontrols.h"
+#include "devicejobgate.h"
 #include "dialogs/reconnectdialog.h"
 #include "model/savedstate.h"
 #include "queuedinputdrop.h"
 #include "statusarea.h"
 
-#include <QAction>
 #include <QDialog>
 #include <QLabel>
-#include <QPushButton>
 
 #include <memory>
 #include <utility>
@@ -23,9 +21,11 @@ constexpr int ConnectAttempts = 10;
 constexpr int ResetReconnectAttempts = 20;
 } // namespace
 
-CommandColumn::CommandColumn(kelvo_controller_class &kelvo, SavedState &saved, StatusArea &status,
-                             QWidget *window, std::function<bool()> mayReplaceWork)
+CommandColumn::CommandColumn(kelvo_controller_class &kelvo, DeviceJobGate &gate, SavedState &saved,
+                             StatusArea &status, QWidget *window,
+                             std::function<bool()> mayReplaceWork)
     : kelvo(kelvo)
+    , gate(gate)
     , saved(saved)
     , status(status)
     , window(window)
@@ -42,6 +42,10 @@ CommandColumn::CommandColumn(kelvo_controller_class &kelvo, SavedState &saved, S
     };
     kelvo.usbDevice.watchHotplug(
         [this](const UsbBackend::HotplugEvent &event) { hotplugEvent(event); });
+    connect(&gate, &DeviceJobGate::idle, this, [this] {
+        if (!pendingHotplug.isEmpty())
+            actOnHotplug();
+    });
 }
 
 CommandColumn::~CommandColumn()
@@ -50,48 +54,10 @@ CommandColumn::~CommandColumn()
     kelvo.usbDevice.watchHotplug(nullptr); // it would tell this window
 }
 
-void CommandColumn::setJobActions(const QList<QAction *> &actions)
-{
-    jobActions = actions;
-    updateDeviceControls();
-}
-
-QScopeGuard<std::function<void()>> CommandColumn::deviceJob()
-{
-    ++runningJobs;
-    updateDeviceControls();
-    // The job blocks the event loop: draw the controls disabled before it does.
-    if (runningJobs == 1)
-        window->repaint();
-    return QScopeGuard<std::function<void()>>([this] {
-        // While the controls are still disabled, so that nothing queued meanwhile starts a job.
-        if (runningJobs == 1)
-            QueuedInputDrop::flush();
-        --runningJobs;
-        updateDeviceControls();
-        if (runningJobs == 0 && !pendingHotplug.isEmpty())
-            actOnHotplug();
-    });
-}
-
-void CommandColumn::updateDeviceControls()
-{
-    const bool idle = runningJobs == 0;
-    // A page not built yet gets the state when it is.
-    for (const char *name : DeviceJobControls::buttons) {
-        if (auto *button = window->findChild<QPushButton *>(QLatin1String(name)))
-            button->setEnabled(idle);
-    }
-    for (const char *name : DeviceJobControls::modeButtons)
-        window->findChild<QPushButton *>(QLatin1String(name))->setEnabled(idle && modesAvailable);
-    for (QAction *action : std::as_const(jobActions))
-        action->setEnabled(idle);
-}
-
 void CommandColumn::hotplugEvent(const UsbBackend::HotplugEvent &event)
 {
     pendingHotplug.append(event);
-    if (runningJobs == 0)
+    if (!gate.jobRunning())
         actOnHotplug();
 }
 
@@ -101,7 +67,7 @@ void CommandColumn::actOnHotplug()
     const QList<UsbBackend::HotplugEvent> events = std::exchange(pendingHotplug, {});
     for (const UsbBackend::HotplugEvent &event : events) {
         if (kelvo.usbDevice.openDeviceLeft(event)) {
-            const auto job = deviceJob();
+            const auto job = gate.deviceJob();
             // The user unplugged it: no box, the label says it.
             kelvo.setConnection(false);
         } else if (event.kind == UsbBackend::HotplugEvent::Kind::Arrived
@@ -109,14 +75,6 @@ void CommandColumn::actOnHotplug()
             status.showControllerFound();
         }
     }
-}
-
-bool CommandColumn::deviceOpen()
-{
-    if (kelvo.usbDevice.isOpen())
-        return true;
-    prompts().critical(window, BoxTitles::usb(), tr("Not connected!"));
-    return false;
 }
 
 bool CommandColumn::connectedElse(const QString &notDone)
@@ -130,7 +88,7 @@ bool CommandColumn::connectedElse(const QString &notDone)
 bool CommandColumn::refusedInLoader()
 {
     // Connected, but neither live nor normal mode can be had: the loader is running.
-    if (!kelvo.usbDevice.isOpen() || modesAvailable)
+    if (!kelvo.usbDevice.isOpen() || gate.modesAvailable())
         return false;
     prompts().warning(window, BoxTitles::usb(),
                       tr("The controller waits for its firmware: an upgrade did not end.\n"
@@ -140,7 +98,7 @@ bool CommandColumn::refusedInLoader()
 
 void CommandColumn::connectOrDisconnect()
 {
-    const auto job = deviceJob(); // pbConnect among the rest
+    const auto job = gate.deviceJob(); // pbConnect among the rest
     std::unique_ptr<QDialog> connectingDialog;
     JobResult connecting;
     int failed = 0;
@@ -189,8 +147,7 @@ void CommandColumn::showConnection(bool connected)
 {
     if (!connected) {
         status.showDisconnected();
-        modesAvailable = false;
-        updateDeviceControls();
+        gate.setModesAvailable(false);
         return;
     }
     status.showConnected(kelvo.serialText, kelvo.firmwareText);
@@ -200,13 +157,12 @@ void CommandColumn::showConnection(bool connected)
         return;
     if (loader)
         status.showMode(StatusArea::Mode::Upgrade);
-    modesAvailable = !loader;
-    updateDeviceControls();
+    gate.setModesAvailable(!loader);
 }
 
 void CommandColumn::reset()
 {
-    const auto job = deviceJob();
+    const auto job = gate.deviceJob();
     // A reset ends whatever the controller is doing, a running program or show included.
     if (kelvo.usbDevice.isOpen()
         && prompts().message(Prompts::Kind::Question, window, BoxTitles::usb(),
@@ -232,8 +188,8 @@ void CommandColumn::reset()
 
 void CommandColumn::liveMode()
 {
-    const auto job = deviceJob();
-    if (!deviceOpen() || refusedInLoader())
+    const auto job = gate.deviceJob();
+    if (!gate.controllerOpen(kelvo) || refusedInLoader())
         return;
     if (kelvo.requestedMode == kelvo_controller_class::RequestedLive)
         return;
@@ -248,8 +204,8 @@ void CommandColumn::liveMode()
 
 void CommandColumn::normalMode()
 {
-    const auto job = deviceJob();
-    if (!deviceOpen())
+    const auto job = gate.deviceJob();
+    if (!gate.controllerOpen(kelvo))
         return;
     if (kelvo.requestedMode == kelvo_controller_class::RequestedNormal)
         return;
@@ -259,7 +215,7 @@ void CommandColumn::normalMode()
 
 void CommandColumn::sendConfiguration()
 {
-    const auto job = deviceJob();
+    const auto job = gate.deviceJob();
     if (!connectedElse(tr("Not connected !\nConfiguration not sent!")) || refusedInLoader())
         return;
     normalMode(); // live values must not mix with the transfer
@@ -271,7 +227,7 @@ void CommandColumn::sendConfiguration()
 
 void CommandColumn::readConfiguration()
 {
-    const auto job = deviceJob();
+    const auto job = gate.deviceJob();
     if (!connectedElse(tr("Not connected !\nConfiguration not read!")) || refusedInLoader()
         || !mayReplaceWork())
         return;

@@ -4,39 +4,30 @@
 
 #include <QList>
 #include <QObject>
-#include <QScopeGuard>
 
 #include <functional>
 
+class DeviceJobGate;
 class kelvo_controller_class;
-class QAction;
 class SavedState;
 class StatusArea;
 class QWidget;
 
 // The command column's work with the controller: connecting and disconnecting, reset, live and
-// normal mode, sending the configuration and reading it back; and the rule that one device job
-// runs at a time, for every control that starts one wherever it sits (DeviceJobControls). The
-// buttons are the form's; the window connects them to its slots, which call this.
+// normal mode, sending the configuration and reading it back, each as a job through the gate; and
+// what the bus says between jobs. The buttons are the form's; the window connects them to its
+// slots, which call this.
 class CommandColumn : public QObject
 {
     Q_OBJECT
 
 public:
-    // `window` holds the job controls and parents the boxes; `mayReplaceWork` asks about unsaved
-    // work before a read replaces it.
-    CommandColumn(kelvo_controller_class &kelvo, SavedState &saved, StatusArea &status,
-                  QWidget *window, std::function<bool()> mayReplaceWork);
+    // `window` parents the boxes; `mayReplaceWork` asks about unsaved work before a read
+    // replaces it.
+    CommandColumn(kelvo_controller_class &kelvo, DeviceJobGate &gate, SavedState &saved,
+                  StatusArea &status, QWidget *window, std::function<bool()> mayReplaceWork);
     ~CommandColumn() override;
 
-    // Actions disabled with the job controls while a job runs (the Upgrade menu's).
-    void setJobActions(const QList<QAction *> &actions);
-    // One device job at a time: while the returned guard lives, the controls that would start
-    // another one are disabled. Jobs may nest.
-    [[nodiscard]] QScopeGuard<std::function<void()>> deviceJob();
-    void updateDeviceControls();
-    // False, with "Not connected!" shown, when no device is open.
-    bool deviceOpen();
     // True, after a box that says how to finish, while the controller waits in its firmware
     // loader for the rest of an upgrade.
     bool refusedInLoader();
@@ -63,14 +54,10 @@ private:
     void actOnHotplug();
 
     kelvo_controller_class &kelvo;
+    DeviceJobGate &gate;
     SavedState &saved;
     StatusArea &status;
     QWidget *window;
     std::function<bool()> mayReplaceWork;
-    QList<QAction *> jobActions;
-
-    int runningJobs = 0;
     QList<UsbBackend::HotplugEvent> pendingHotplug;
-    // Connected, and not in the firmware loader: live and normal mode can be asked for.
-    bool modesAvailable = false;
 };

@@ -3,6 +3,7 @@
 #include "common/connectlog.h"
 #include "controller/kelvo_controller_class.h"
 #include "editors/funcsetter.h"
+#include "learning.h"
 #include "model/configlayout.h"
 #include "ui_inputspage.h"
 
@@ -10,6 +11,7 @@ using namespace ConfigLayout;
 
 InputsPage::InputsPage(kelvo_controller_class &kelvo, QWidget *parent)
     : WindowPage(parent)
+    , kelvo(kelvo)
     , ui(std::make_unique<Ui::MainWindowInputsPage>())
 {
     ui->setupUi(this);
@@ -38,7 +40,8 @@ QList<QWidget *> InputsPage::tabOrder() const
     return {inputTable, ui->btnKeyFromDev, powerOnTable};
 }
 
-void InputsPage::showLearned(int input)
+void InputsPage::learnFromController(DeviceJobGate &gate, StatusArea &status)
 {
-    inputTable->selRow(input);
+    inputTable->selRow(-1);
+    inputTable->selRow(learnOnController(kelvo, gate, status, false, tr("Operate the input now")));
 }

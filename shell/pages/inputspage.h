@@ -4,8 +4,10 @@
 
 #include <memory>
 
+class DeviceJobGate;
 class funcSetter;
 class kelvo_controller_class;
+class StatusArea;
 
 namespace Ui {
 class MainWindowInputsPage;
@@ -22,14 +24,16 @@ public:
 
     void refresh() override;
     QList<QWidget *> tabOrder() const override;
-    // Marks the input the controller reported (-1: none).
-    void showLearned(int input);
+    // Asks the controller which input the user operates next, as a job through `gate` with the
+    // hint on `status`, and marks it.
+    void learnFromController(DeviceJobGate &gate, StatusArea &status);
 
 signals:
-    // "Select from device": the window asks the controller which input is operated.
+    // "Select from device", for the window to start the learning.
     void learnRequested();
 
 private:
+    kelvo_controller_class &kelvo;
     std::unique_ptr<Ui::MainWindowInputsPage> ui;
     funcSetter *inputTable = nullptr;
     funcSetter *powerOnTable = nullptr;

@@ -2,11 +2,14 @@
 
 #include "common/connectlog.h"
 #include "controller/kelvo_controller_class.h"
+#include "device/kelvoprotocol.h"
+#include "devicejobgate.h"
 #include "editors/admx_slider_widget.h"
 #include "editors/guardedspinbox.h"
 #include "editors/mytimeedit.h"
 #include "model/configlayout.h"
 #include "model/devicetime.h"
+#include "statusarea.h"
 #include "ui_othersettingspage.h"
 
 #include <QSignalBlocker>
@@ -163,6 +166,39 @@ void OtherSettingsPage::showAddress(int address)
         ui->lbGotValue->setText(tr("not used"));
     else
         ui->lbGotValue->setText(QString::number(address));
+}
+
+void OtherSettingsPage::readAddressFromController(DeviceJobGate &gate)
+{
+    const auto job = gate.deviceJob();
+    if (gate.controllerOpen(kelvo))
+        showAddress(kelvo.readSysAddress());
+}
+
+void OtherSettingsPage::sendAddressToController(DeviceJobGate &gate)
+{
+    const auto job = gate.deviceJob();
+    // -1 ("not used") goes out as 255.
+    if (gate.controllerOpen(kelvo))
+        showAddress(kelvo.writeSysAddress(u8(addressToSend())));
+}
+
+void OtherSettingsPage::acceptAddressFromRemote(DeviceJobGate &gate, StatusArea &status)
+{
+    const auto job = gate.deviceJob();
+    if (!gate.controllerOpen(kelvo))
+        return;
+    status.showWaitHint(tr("Press a key on the remote now"));
+    const int address = kelvo.writeSysAddress(ADDRESS_FROM_KEY);
+    status.showWaitHint(QString());
+    showAddress(address);
+}
+
+void OtherSettingsPage::simulateOnController(DeviceJobGate &gate)
+{
+    const auto job = gate.deviceJob();
+    if (gate.controllerOpen(kelvo))
+        kelvo.simulateInput(simulatedKind(), simulatedNumber());
 }
 
 int OtherSettingsPage::addressToSend() const

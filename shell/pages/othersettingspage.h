@@ -6,11 +6,13 @@
 #include <memory>
 
 class admx_slider_widget;
+class DeviceJobGate;
 class guardedSpinBox;
 class kelvo_controller_class;
 class MyTimeEdit;
 class QLabel;
 class QTime;
+class StatusArea;
 
 namespace Ui {
 class MainWindowOtherSettingsPage;
@@ -30,13 +32,14 @@ public:
     void showOnController() override;
     QList<QWidget *> tabOrder() const override;
 
+    // The page's jobs on the controller, each through `gate`: the remote's system address read,
+    // sent, or taken from the next key pressed (with the hint on `status`); the input simulator.
+    void readAddressFromController(DeviceJobGate &gate);
+    void sendAddressToController(DeviceJobGate &gate);
+    void acceptAddressFromRemote(DeviceJobGate &gate, StatusArea &status);
+    void simulateOnController(DeviceJobGate &gate);
     // "N / A" (below 0), "not used" or the address.
     void showAddress(int address);
-    // The address to send the remote; -1 ("not used") goes out as 255.
-    int addressToSend() const;
-    // The input the simulator is to operate: 0 standard input, 1 remote key; and its number from 0.
-    int simulatedKind() const;
-    int simulatedNumber() const;
 
 public slots:
     void chgdExtra(int idx, int val);
@@ -56,6 +59,11 @@ signals:
 
 private:
     void loadSpecialScene();
+    // The address to send the remote; -1 ("not used") goes out as 255.
+    int addressToSend() const;
+    // The input the simulator is to operate: 0 standard input, 1 remote key; and its number from 0.
+    int simulatedKind() const;
+    int simulatedNumber() const;
 
     kelvo_controller_class &kelvo;
     std::unique_ptr<Ui::MainWindowOtherSettingsPage> ui;

@@ -3,6 +3,7 @@
 #include "common/connectlog.h"
 #include "controller/kelvo_controller_class.h"
 #include "editors/funcsetter.h"
+#include "learning.h"
 #include "model/configlayout.h"
 #include "ui_remotekeyspage.h"
 
@@ -10,6 +11,7 @@ using namespace ConfigLayout;
 
 RemoteKeysPage::RemoteKeysPage(kelvo_controller_class &kelvo, QWidget *parent)
     : WindowPage(parent)
+    , kelvo(kelvo)
     , ui(std::make_unique<Ui::MainWindowRemoteKeysPage>())
 {
     ui->setupUi(this);
@@ -35,7 +37,9 @@ QList<QWidget *> RemoteKeysPage::tabOrder() const
     return {remoteKeyTable, ui->btnRcFromDev};
 }
 
-void RemoteKeysPage::showLearned(int key)
+void RemoteKeysPage::learnFromController(DeviceJobGate &gate, StatusArea &status)
 {
-    remoteKeyTable->selRow(key);
+    remoteKeyTable->selRow(-1);
+    remoteKeyTable->selRow(
+        learnOnController(kelvo, gate, status, true, tr("Press a key on the remote now")));
 }

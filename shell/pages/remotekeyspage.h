@@ -4,8 +4,10 @@
 
 #include <memory>
 
+class DeviceJobGate;
 class funcSetter;
 class kelvo_controller_class;
+class StatusArea;
 
 namespace Ui {
 class MainWindowRemoteKeysPage;
@@ -22,14 +24,16 @@ public:
 
     void refresh() override;
     QList<QWidget *> tabOrder() const override;
-    // Marks the key the controller reported (-1: none).
-    void showLearned(int key);
+    // Asks the controller which key of the remote the user presses next, as a job through
+    // `gate` with the hint on `status`, and marks it.
+    void learnFromController(DeviceJobGate &gate, StatusArea &status);
 
 signals:
-    // "Select from RCU": the window asks the controller which key of the remote is pressed.
+    // "Select from RCU", for the window to start the learning.
     void learnRequested();
 
 private:
+    kelvo_controller_class &kelvo;
     std::unique_ptr<Ui::MainWindowRemoteKeysPage> ui;
     funcSetter *remoteKeyTable = nullptr;
 };
