@@ -1,6 +1,7 @@
 #include "othersettingspage.h"
 
 #include "common/connectlog.h"
+#include "common/pausedconnection.h"
 #include "controller/kelvo_controller_class.h"
 #include "device/kelvoprotocol.h"
 #include "devicejobgate.h"
@@ -12,7 +13,6 @@
 #include "statusarea.h"
 #include "ui_othersettingspage.h"
 
-#include <QSignalBlocker>
 #include <QSlider>
 
 using namespace ConfigLayout;
@@ -123,11 +123,13 @@ void OtherSettingsPage::refresh()
     const u8 *image = kelvo.configImage();
     {
         // Showing the image must not write it back (a stored value above the box's range would).
-        const QSignalBlocker blocker(ui->sbPreview);
+        const PausedConnection paused(ui->sbPreview, &QSpinBox::valueChanged, this,
+                                      &OtherSettingsPage::chgdPrev);
         ui->sbPreview->setValue(image[PreviewFirstChannel] + 1);
     }
     {
-        const QSignalBlocker blocker(ui->rbProportional);
+        const PausedConnection paused(ui->rbProportional, &QRadioButton::toggled, this,
+                                      &OtherSettingsPage::mixModeProp);
         if (image[MixMode])
             ui->rbBiggerWin->setChecked(true);
         else
@@ -146,15 +148,17 @@ void OtherSettingsPage::loadSpecialScene()
 {
     const u8 *image = kelvo.configImage();
     for (int i = 0; i < 3; ++i) {
-        // Showing the levels must not write them back or send them live; the page's scene
-        // preparation shows them on the controller.
-        const QSignalBlocker blocker(specialColumns[i].get());
+        // Showing the levels must not write them back; the page's scene preparation shows them
+        // on the controller.
+        const PausedConnection paused(specialColumns[i].get(), &admx_slider_widget::chValCh, this,
+                                      &OtherSettingsPage::chgdExtra);
         specialColumns[i]->slider()->setValue(image[SpecialLevelRed + i]);
     }
     firstChannelBox->setValue(image[SpecialFirstChannel] + 1);
     lastChannelBox->setValue(image[SpecialLastChannel] + 1);
     // A stored time beyond the editor's range would come back clamped.
-    const QSignalBlocker blocker(specialRiseEdit);
+    const PausedConnection paused(specialRiseEdit, &MyTimeEdit::timeChanged, this,
+                                  &OtherSettingsPage::chgdSSRT);
     specialRiseEdit->setTime(fromDeviceTime(readU16(image, SpecialRiseTime)));
 }
 
