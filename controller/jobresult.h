@@ -37,6 +37,12 @@ struct JobResult
     int value = -1;
 
     bool ok() const { return outcome == Outcome::Done; }
+    // Shows the detail in its box on `parent`, when there is one.
+    void tell(QObject *parent) const
+    {
+        if (!detail.isEmpty())
+            prompts().message(detailKind, parent, detailTitle, detail);
+    }
     static JobResult done() { return {}; }
     static JobResult failed(Outcome outcome, const QString &detail = {},
                             Prompts::Kind detailKind = Prompts::Kind::Warning,

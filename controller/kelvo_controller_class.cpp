@@ -47,8 +47,7 @@ void kelvo_controller_class::ClearConfig()
 
 int kelvo_controller_class::reported(const JobResult &result)
 {
-    if (!result.detail.isEmpty())
-        prompts().message(result.detailKind, dialogParent, result.detailTitle, result.detail);
+    result.tell(dialogParent);
     return result.ok() ? result.value : -1;
 }
 
@@ -185,8 +184,7 @@ void kelvo_controller_class::upgradeFirmware(const QString &fileName, bool upgra
                                              const FirmwareJobOptions &answers)
 {
     const JobResult result = runFirmwareJob(fileName, upgrade, answers);
-    if (!result.detail.isEmpty())
-        prompts().message(result.detailKind, dialogParent, result.detailTitle, result.detail);
+    result.tell(dialogParent);
     if (!result.started)
         return; // refused before the controller was touched
     switch (result.outcome) {

@@ -372,12 +372,7 @@ public:
 
     // The controller restarts with what it now holds; a reset it did not take is told as the
     // window tells it.
-    void restart()
-    {
-        const JobResult reset = kelvo.restartController();
-        if (!reset.detail.isEmpty())
-            ::prompts().message(reset.detailKind, nullptr, reset.detailTitle, reset.detail);
-    }
+    void restart() { kelvo.restartController().tell(nullptr); }
 
     // The report for a job that did not end well.
     void jobFailed(const JobResult &result, const QString &doing, const QString &afterwards = {})

@@ -77,14 +77,6 @@ void CommandColumn::actOnHotplug()
     }
 }
 
-bool CommandColumn::connectedElse(const QString &notDone)
-{
-    if (kelvo.usbDevice.isOpen())
-        return true;
-    prompts().critical(window, BoxTitles::result(), notDone);
-    return false;
-}
-
 bool CommandColumn::refusedInLoader()
 {
     // Connected, but neither live nor normal mode can be had: the loader is running.
@@ -140,7 +132,7 @@ void CommandColumn::connectOrDisconnect()
     // Finding none stays silent; one that another program holds would look the same without a
     // word.
     if (connecting.outcome == JobResult::Outcome::Busy)
-        prompts().message(connecting.detailKind, window, connecting.detailTitle, connecting.detail);
+        connecting.tell(window);
 }
 
 void CommandColumn::showConnection(bool connected)
@@ -216,7 +208,9 @@ void CommandColumn::normalMode()
 void CommandColumn::sendConfiguration()
 {
     const auto job = gate.deviceJob();
-    if (!connectedElse(tr("Not connected !\nConfiguration not sent!")) || refusedInLoader())
+    if (!gate.controllerOpen(kelvo, BoxTitles::result(),
+                             tr("Not connected !\nConfiguration not sent!"))
+        || refusedInLoader())
         return;
     normalMode(); // live values must not mix with the transfer
     if (kelvo.send_alldata())
@@ -228,8 +222,9 @@ void CommandColumn::sendConfiguration()
 void CommandColumn::readConfiguration()
 {
     const auto job = gate.deviceJob();
-    if (!connectedElse(tr("Not connected !\nConfiguration not read!")) || refusedInLoader()
-        || !mayReplaceWork())
+    if (!gate.controllerOpen(kelvo, BoxTitles::result(),
+                             tr("Not connected !\nConfiguration not read!"))
+        || refusedInLoader() || !mayReplaceWork())
         return;
     normalMode();
     if (kelvo.read_alldata())

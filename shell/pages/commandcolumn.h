@@ -28,10 +28,6 @@ public:
                   StatusArea &status, QWidget *window, std::function<bool()> mayReplaceWork);
     ~CommandColumn() override;
 
-    // True, after a box that says how to finish, while the controller waits in its firmware
-    // loader for the rest of an upgrade.
-    bool refusedInLoader();
-
     void connectOrDisconnect();
     void reset();
     void liveMode();
@@ -46,8 +42,9 @@ signals:
     void refreshNeeded();
 
 private:
-    // True when a controller is open; else false, after a box saying what was not done.
-    bool connectedElse(const QString &notDone);
+    // True, after a box that says how to finish, while the controller waits in its firmware
+    // loader for the rest of an upgrade.
+    bool refusedInLoader();
     // A controller arrived or left. While a job runs the event waits for its end: the job
     // reports a lost link its own way.
     void hotplugEvent(const UsbBackend::HotplugEvent &event);

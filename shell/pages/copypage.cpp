@@ -17,7 +17,6 @@ namespace {
 
 constexpr int programCount = ConfigLayout::PageCount - 1;
 
-// The page's texts are the window's and keep their translations.
 QString refusing()
 {
     return CopyPage::tr("Refusing !");

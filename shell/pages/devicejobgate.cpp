@@ -60,8 +60,14 @@ void DeviceJobGate::updateDeviceControls()
 
 bool DeviceJobGate::controllerOpen(const kelvo_controller_class &kelvo)
 {
+    return controllerOpen(kelvo, BoxTitles::usb(), tr("Not connected!"));
+}
+
+bool DeviceJobGate::controllerOpen(const kelvo_controller_class &kelvo, const QString &title,
+                                   const QString &notDone)
+{
     if (kelvo.usbDevice.isOpen())
         return true;
-    prompts().critical(window, BoxTitles::usb(), tr("Not connected!"));
+    prompts().critical(window, title, notDone);
     return false;
 }

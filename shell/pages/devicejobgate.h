@@ -31,8 +31,11 @@ public:
     bool modesAvailable() const { return modes; }
     // The controls as the jobs and the modes allow; a page built later calls it for its own.
     void updateDeviceControls();
-    // True when a controller is open; else false, after a box that says so.
+    // True when a controller is open; else false, after a box that says so ("Not connected!", or
+    // `notDone` under `title`).
     bool controllerOpen(const kelvo_controller_class &kelvo);
+    bool controllerOpen(const kelvo_controller_class &kelvo, const QString &title,
+                        const QString &notDone);
 
 signals:
     // The last running job ended.

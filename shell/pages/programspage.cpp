@@ -27,7 +27,6 @@ ProgramsPage::ProgramsPage(kelvo_controller_class &kelvo, QWidget *parent)
     programTable->setGeometry(145, 80, 552, 357);
     programTable->setProgramNumber(1);
 
-    // The window's texts keep their translations.
     stepCountLabel = new QLabel(tr("Number of steps in program:"), this);
     stepCountLabel->setObjectName(QStringLiteral("lbStepCount"));
     stepCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -19,7 +19,6 @@ RemoteKeysPage::RemoteKeysPage(kelvo_controller_class &kelvo, QWidget *parent)
                                     &kelvo.document());
     remoteKeyTable->setObjectName(QStringLiteral("remoteKeyTable"));
     remoteKeyTable->setGeometry(10, 20, 821, 507);
-    // The window's texts keep their translations.
     ui->btnRcFromDev->setToolTip(tr("RCU: the controller's infra-red remote control"));
     logConnection(
         connect(ui->btnRcFromDev, &QPushButton::clicked, this, &RemoteKeysPage::learnRequested));

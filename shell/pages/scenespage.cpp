@@ -18,7 +18,6 @@ ScenesPage::ScenesPage(kelvo_controller_class &kelvo, QWidget *parent)
 {
     ui->setupUi(this);
     ui->sbProgram->setMaximum(8);
-    // The window's texts keep their translations.
     ui->sbProgram->setPrefix(tr("Program "));
     ui->sbStep->setRange(1, 16);
     sceneEditor
